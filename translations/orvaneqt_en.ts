@@ -3756,6 +3756,58 @@ Please mark some columns as X variable first.</source>
         <source>The file is damaged: the header of a variable runs past its end or past the end of the file.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The variable %1 is damaged: it declares %L2 bytes, but its parts take %L3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The variable %1 is damaged: an array in it declares %L2 bytes, but its parts take %L3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The variable %1 is damaged: an array in it holds %L2 values, but its dimensions need %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file is damaged: at byte %L1 it holds no variable.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file is damaged: after the variable %1, at byte %L2, it holds no variable.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file is damaged: a variable declares %L1 bytes, but the file holds %L2 from its start.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The variable %1 is damaged: it declares %L2 bytes, but the file holds %L3 from its start.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file is damaged: the compressed data of a variable are cut short or corrupt.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The variable %1 is damaged: its compressed data are cut short or corrupt.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The variable %1 is damaged: it declares %L2 bytes, but its compressed data hold %L3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The variable %1 is damaged: its compressed data hold more than the %L2 bytes it declares.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The variable %1 is damaged: its compressed element declares %L2 bytes, but its data end after %L3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The variable %1 is damaged: it declares %L2 bytes, which is no whole number of eight-byte words.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MatFileReader</name>
@@ -3777,6 +3829,10 @@ Please mark some columns as X variable first.</source>
     </message>
     <message>
         <source>The variable %1 declares %2 × %3 values; at most %L4 can be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The variable %1 is damaged: its data of %L2 bytes are no whole number of values.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

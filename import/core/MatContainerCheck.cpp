@@ -17,8 +17,8 @@ namespace {
 constexpr quint32 kMiInt8 = 1, kMiUint8 = 2, kMiInt16 = 3, kMiUint16 = 4, kMiInt32 = 5, kMiUint32 = 6,
                   kMiSingle = 7, kMiDouble = 9, kMiInt64 = 12, kMiUint64 = 13, kMiMatrix = 14, kMiCompressed = 15,
                   kMiUtf8 = 16, kMiUtf16 = 17, kMiUtf32 = 18;
-constexpr int kCellClass = 1, kStructClass = 2, kObjectClass = 3, kCharClass = 4, kFirstNumericClass = 6,
-              kLastNumericClass = 15;
+constexpr int kCellClass = 1, kStructClass = 2, kObjectClass = 3, kCharClass = 4, kSparseClass = 5,
+              kFirstNumericClass = 6, kLastNumericClass = 15, kFunctionClass = 16;
 constexpr quint32 kComplexFlag = 0x800;
 constexpr qint64 kFileHeaderSize = 128;
 constexpr int kStreamBlock = 64 * 1024;
@@ -68,6 +68,27 @@ public:
     MatBlockStream& operator=(const MatBlockStream&) = delete;
 
     quint64 position() const { return m_pos; }
+
+    // A compressed region: its stream reached its end marker (and its
+    // checksum held). Whether it did is known once reading stopped short.
+    bool streamEnded() const { return m_zEnded; }
+    // A compressed region: the bytes of the region its stream did not use.
+    quint64 inputLeft() const { return quint64(m_fileLeft) + (m_zReady ? m_z.avail_in : 0); }
+
+    // Skips up to n bytes; the number skipped, fewer where the region ends.
+    quint64 skipUpTo(quint64 n)
+    {
+        quint64 done = 0;
+        while (done < n) {
+            if (m_begin == m_end && !refill())
+                break;
+            const int take = int(std::min<quint64>(n - done, quint64(m_end - m_begin)));
+            m_begin += take;
+            m_pos += quint64(take);
+            done += quint64(take);
+        }
+        return done;
+    }
 
     bool read(char* to, quint64 n)
     {
@@ -166,6 +187,7 @@ private:
             const uInt inBefore = m_z.avail_in;
             const uInt outBefore = m_z.avail_out;
             const int r = inflate(&m_z, Z_NO_FLUSH);
+            m_zEnded = m_zEnded || r == Z_STREAM_END;
             if (r == Z_STREAM_END || (r != Z_OK && r != Z_BUF_ERROR)
                 || (m_z.avail_in == inBefore && m_z.avail_out == outBefore))
                 m_zDone = true;
@@ -182,6 +204,7 @@ private:
     z_stream m_z{};
     bool m_zReady = false;
     bool m_zDone = false;
+    bool m_zEnded = false;
     QByteArray m_raw;
     QByteArray m_buf;
     int m_begin = 0;
@@ -201,6 +224,19 @@ struct ContainerTag
     quint64 after = 0;
 };
 
+// A number for a message, in the user's locale.
+QString numberText(quint64 n)
+{
+    return QStringLiteral("%L1").arg(n);
+}
+
+QString dimensionsNeed(const QString& name, const QString& need, quint64 held)
+{
+    return QCoreApplication::translate("MatFileReader",
+                                       "The variable %1 is damaged: its dimensions need %L2 values, but the file holds %L3 of them.")
+        .arg(name, need, numberText(held));
+}
+
 // One walk over a top-level variable.
 class ContainerWalk
 {
@@ -208,8 +244,14 @@ public:
     ContainerWalk(MatBlockStream& in, bool big) : m_in(in), m_big(big) {}
 
     QString why() const { return m_why; }
+    // The variable's name, once its header was read; empty before.
+    QByteArray name() const { return m_name; }
 
-    // The variable's array at the stream's position, extent bytes long.
+    // The array at the stream's position, extent bytes long. Every part of
+    // it must lie within it, and where its layout is known (numeric, text,
+    // sparse, cell, structure, object) its parts must fill it exactly: an
+    // array that declares more or fewer bytes than they take would move
+    // matio's next read into the middle of something else.
     bool array(quint64 extent, int depth)
     {
         if (depth > MatContainerCheck::MaxDepth)
@@ -218,7 +260,8 @@ public:
                     .arg(QString::fromLocal8Bit(m_name)));
         if (extent == 0)
             return true;
-        const quint64 end = m_in.position() + extent;
+        const quint64 begin = m_in.position();
+        const quint64 end = begin + extent;
         ContainerTag flagsTag, dimsTag, nameTag;
         char flags[8];
         if (!tag(end, flagsTag) || flagsTag.type != kMiUint32 || flagsTag.small || flagsTag.bytes < 8
@@ -277,12 +320,12 @@ public:
         const int nul = m_name.indexOf('\0');
         if (nul >= 0)
             m_name.truncate(nul);
-        // The values of a top-level array are MatElementCheck's, once it is read.
-        if (depth == 0 && arrayClass != kCellClass && arrayClass != kStructClass && arrayClass != kObjectClass)
-            return true;
 
         switch (arrayClass) {
         case kCellClass:
+        case kFunctionClass:
+            // matio reads a function handle as it reads a cell: a pointer for
+            // every element its dimensions declare, then each element.
             if (!elementsFit(overflow, approx, elements, 1, end) || !children(elements, end, depth))
                 return false;
             break;
@@ -310,48 +353,88 @@ public:
                 return false;
             break;
         }
-        default:
-            // A numeric or text array inside a container: matio sizes its
-            // values by its dimensions as it reads them.
-            if (depth > 0 && (arrayClass == kCharClass
-                              || (arrayClass >= kFirstNumericClass && arrayClass <= kLastNumericClass))) {
-                for (int part = 0; part < (complex ? 2 : 1); ++part) {
-                    ContainerTag values;
-                    if (!tag(end, values))
-                        return damaged();
-                    const int size = storedSize(values.type);
-                    if (size == 0 || overflow || values.bytes / quint64(size) < elements)
-                        return damaged();
-                    if (!values.small && !m_in.skip(values.after))
-                        return damaged();
-                }
+        case kCharClass:
+            if (!values(arrayClass, complex, overflow, approx, elements, end, depth))
+                return false;
+            break;
+        case kSparseClass:
+            // Row indices, column starts and values: elements that must each
+            // lie within the array.
+            while (m_in.position() < end) {
+                ContainerTag part;
+                if (!tag(end, part) || !m_in.skip(part.small ? 0 : part.after))
+                    return damaged();
             }
             break;
+        default:
+            if (arrayClass >= kFirstNumericClass && arrayClass <= kLastNumericClass) {
+                if (!values(arrayClass, complex, overflow, approx, elements, end, depth))
+                    return false;
+                break;
+            }
+            // Classes matio reads no further: whatever they hold must be
+            // there.
+            if (!m_in.skip(end - m_in.position()))
+                return damaged();
+            return true;
         }
-        // Whatever else the array holds must be there too.
-        if (m_in.position() > end || !m_in.skip(end - m_in.position()))
-            return damaged();
+        if (m_in.position() != end)
+            return refuse(depth == 0 ? QCoreApplication::translate("MatContainerCheck",
+                                                                   "The variable %1 is damaged: it declares %L2 bytes, "
+                                                                   "but its parts take %L3.")
+                                           .arg(QString::fromLocal8Bit(m_name), numberText(extent),
+                                                numberText(m_in.position() - begin))
+                                     : QCoreApplication::translate("MatContainerCheck",
+                                                                   "The variable %1 is damaged: an array in it declares "
+                                                                   "%L2 bytes, but its parts take %L3.")
+                                           .arg(QString::fromLocal8Bit(m_name), numberText(extent),
+                                                numberText(m_in.position() - begin)));
         return true;
     }
 
-    // A top-level array at the stream's position: false, with the reason,
-    // when its header (flags, dimensions, name) runs past it, or it is a
-    // container that cannot be read whole. The class is taken from its
-    // first bytes where matio takes it, whatever the element types say; the
-    // values of anything but a container are left to MatElementCheck.
-    bool topLevel(quint64 extent)
+private:
+    // The values of a numeric or text array: the real part, and the
+    // imaginary part of a complex one. An array that needs values must have
+    // them. Inside a container, where matio sizes them by the dimensions as
+    // it lists the file, a numeric array's values must be as many as its
+    // dimensions need (a text array's, stored as UTF-8, at least as many
+    // bytes); a top-level array's are compared with its dimensions when it
+    // is read (MatElementCheck), so that the other variables of the file
+    // stay readable.
+    bool values(int arrayClass, bool complex, bool overflow, double approx, quint64 elements, quint64 end, int depth)
     {
-        char head[16];
-        if (!m_in.peek(head, 16))
-            return true;
-        const int arrayClass = int(containerU32(head + 8, m_big) & 0xff);
-        if (arrayClass != kCellClass && arrayClass != kStructClass && arrayClass != kObjectClass)
-            return array(extent, 0);
-        // matio steps from one variable to the next by whole eight-byte words.
-        return array(extent, 0) && (extent % 8 == 0 || damaged());
+        for (int part = 0; part < (complex ? 2 : 1); ++part) {
+            if (m_in.position() == end) {
+                if (!overflow && elements == 0)
+                    return true;
+                if (depth > 0 || part > 0)
+                    return damaged();
+                const QString need = overflow ? QString::number(approx, 'g', 3) : QStringLiteral("%L1").arg(elements);
+                return refuse(dimensionsNeed(QString::fromLocal8Bit(m_name), need, 0));
+            }
+            ContainerTag stored;
+            if (!tag(end, stored) || (!stored.small && !m_in.skip(stored.after)))
+                return damaged();
+            if (depth == 0)
+                continue;
+            const int size = storedSize(stored.type);
+            if (size == 0)
+                return damaged();
+            const quint64 held = stored.bytes / quint64(size);
+            const bool fits = arrayClass == kCharClass ? !overflow && held >= elements
+                                                       : !overflow && held == elements
+                                                             && stored.bytes % quint64(size) == 0;
+            if (!fits) {
+                const QString need = overflow ? QString::number(approx, 'g', 3) : QStringLiteral("%L1").arg(elements);
+                return refuse(QCoreApplication::translate("MatContainerCheck",
+                                                          "The variable %1 is damaged: an array in it holds %L2 "
+                                                          "values, but its dimensions need %3.")
+                                  .arg(QString::fromLocal8Bit(m_name), numberText(held), need));
+            }
+        }
+        return true;
     }
 
-private:
     // The next element's tag, which must end by end.
     bool tag(quint64 end, ContainerTag& t)
     {
@@ -372,7 +455,7 @@ private:
         t.small = false;
         t.after = (t.bytes + 7) & ~quint64(7);
         // A nested array's bytes are a whole number of eight-byte words, as
-        // matio steps from one to the next by them.
+        // its parts are.
         if (t.type == kMiMatrix && t.bytes % 8 != 0)
             return false;
         return t.after <= end - m_in.position();
@@ -392,8 +475,7 @@ private:
         return refuse(QCoreApplication::translate("MatContainerCheck",
                                                   "The variable %1 is damaged: a cell or structure in it declares %2 "
                                                   "elements, but its data have room for at most %L3.")
-                          .arg(QString::fromLocal8Bit(m_name), declared)
-                          .arg(room));
+                          .arg(QString::fromLocal8Bit(m_name), declared, numberText(room)));
     }
 
     // The elements of a cell or the fields of a structure: each an array.
@@ -435,6 +517,122 @@ private:
     QString m_why;
 };
 
+QString holdsNoVariable(const QByteArray& previous, qint64 at)
+{
+    if (previous.isEmpty())
+        return QCoreApplication::translate("MatContainerCheck", "The file is damaged: at byte %L1 it holds no variable.")
+            .arg(numberText(quint64(at)));
+    return QCoreApplication::translate("MatContainerCheck",
+                                       "The file is damaged: after the variable %1, at byte %L2, it holds no variable.")
+        .arg(QString::fromLocal8Bit(previous), numberText(quint64(at)));
+}
+
+QString declaresMoreThanTheFile(const QByteArray& name, quint64 declared, qint64 held)
+{
+    if (name.isEmpty())
+        return QCoreApplication::translate("MatContainerCheck",
+                                           "The file is damaged: a variable declares %L1 bytes, but the file holds %L2 "
+                                           "from its start.")
+            .arg(numberText(declared), numberText(quint64(held)));
+    return QCoreApplication::translate("MatContainerCheck",
+                                       "The variable %1 is damaged: it declares %L2 bytes, but the file holds %L3 from "
+                                       "its start.")
+        .arg(QString::fromLocal8Bit(name), numberText(declared), numberText(quint64(held)));
+}
+
+QString streamBroken(const QByteArray& name)
+{
+    if (name.isEmpty())
+        return QCoreApplication::translate("MatContainerCheck",
+                                           "The file is damaged: the compressed data of a variable are cut short or "
+                                           "corrupt.");
+    return QCoreApplication::translate("MatContainerCheck",
+                                       "The variable %1 is damaged: its compressed data are cut short or corrupt.")
+        .arg(QString::fromLocal8Bit(name));
+}
+
+// The rest of the file, from at on, holds nothing but zero bytes (padding
+// that some writers leave after the last variable).
+bool onlyZerosFrom(QFile& file, qint64 at)
+{
+    if (!file.seek(at))
+        return false;
+    QByteArray block(kStreamBlock, Qt::Uninitialized);
+    for (;;) {
+        const qint64 got = file.read(block.data(), block.size());
+        if (got < 0)
+            return false;
+        if (got == 0)
+            return true;
+        for (qint64 i = 0; i < got; ++i)
+            if (block.at(int(i)) != 0)
+                return false;
+    }
+}
+
+// The name in the header of the element whose bytes begin at start, as far
+// as the file holds them (for the message about an element that declares
+// more than the file holds).
+QByteArray nameOfElement(QFile& file, qint64 start, qint64 held, bool compressed, bool big)
+{
+    MatBlockStream in(file, start, held, compressed);
+    quint64 extent = quint64(held);
+    if (compressed) {
+        char inner[8];
+        if (!in.read(inner, 8) || containerU32(inner, big) != kMiMatrix)
+            return QByteArray();
+        extent = containerU32(inner + 4, big);
+    }
+    ContainerWalk walk(in, big);
+    walk.array(extent, 0);
+    return walk.name();
+}
+
+// A compressed variable whose bytes begin at start: the stream inflates to
+// exactly the array it declares and ends there, using the element's bytes.
+// It is inflated to its end, in blocks, and no further than the array's
+// declared size.
+QString checkCompressed(QFile& file, qint64 start, quint64 bytes, bool big, QByteArray& name)
+{
+    MatBlockStream in(file, start, qint64(bytes), true);
+    char inner[8];
+    if (!in.read(inner, 8))
+        return streamBroken(QByteArray());
+    if (containerU32(inner, big) != kMiMatrix)
+        return holdsNoVariable(name, start - 8);
+    const quint64 extent = containerU32(inner + 4, big);
+    ContainerWalk walk(in, big);
+    const bool whole = walk.array(extent, 0);
+    name = walk.name();
+    const QString who = QString::fromLocal8Bit(name);
+    if (!whole) {
+        // Was the stream at fault, or the array?
+        in.skipUpTo(8 + extent - std::min(in.position(), 8 + extent));
+        if (in.position() < 8 + extent && !in.streamEnded())
+            return streamBroken(name);
+        if (in.position() < 8 + extent)
+            return QCoreApplication::translate("MatContainerCheck",
+                                               "The variable %1 is damaged: it declares %L2 bytes, but its "
+                                               "compressed data hold %L3.")
+                .arg(who, numberText(extent), numberText(in.position() - 8));
+        return walk.why();
+    }
+    if (in.skipUpTo(8) == 8)
+        return QCoreApplication::translate("MatContainerCheck",
+                                           "The variable %1 is damaged: its compressed data hold more than the %L2 "
+                                           "bytes it declares.")
+            .arg(who, numberText(extent));
+    if (!in.streamEnded())
+        return streamBroken(name);
+    // Bytes the stream left unused could hide the next variable.
+    if (in.inputLeft() >= 8)
+        return QCoreApplication::translate("MatContainerCheck",
+                                           "The variable %1 is damaged: its compressed element declares %L2 bytes, "
+                                           "but its data end after %L3.")
+            .arg(who, numberText(bytes), numberText(bytes - in.inputLeft()));
+    return QString();
+}
+
 } // namespace
 
 QString MatContainerCheck::check(const QByteArray& localFileName)
@@ -448,6 +646,11 @@ QString MatContainerCheck::check(const QByteArray& localFileName)
     if (!MatFileReader::headerVersion(file.read(kFileHeaderSize), big, version) || version != 0x0100)
         return QString();
 
+    // The variables one after another, each where the one before ends:
+    // matio steps from one to the next by the size it declares, so a size
+    // that is wrong would hide the variables after it or read them as
+    // something else.
+    QByteArray previous;
     qint64 pos = kFileHeaderSize;
     while (size - pos >= 8) {
         char tag[8];
@@ -456,24 +659,33 @@ QString MatContainerCheck::check(const QByteArray& localFileName)
         const quint32 type = containerU32(tag, big);
         const quint64 bytes = containerU32(tag + 4, big);
         const qint64 start = pos + 8;
-        const qint64 held = std::min<qint64>(qint64(bytes), size - start);
-        if (type == kMiMatrix) {
-            MatBlockStream in(file, start, held, false);
-            ContainerWalk walk(in, big);
-            if (!walk.topLevel(bytes))
-                return walk.why();
-            pos = start + qint64((bytes + 7) & ~quint64(7));
-        } else if (type == kMiCompressed) {
-            MatBlockStream in(file, start, held, true);
-            char inner[8];
-            if (in.read(inner, 8) && containerU32(inner, big) == kMiMatrix) {
-                ContainerWalk walk(in, big);
-                if (!walk.topLevel(containerU32(inner + 4, big)))
-                    return walk.why();
-            }
+        if (type != kMiMatrix && type != kMiCompressed) {
+            if (onlyZerosFrom(file, pos))
+                break;
+            return holdsNoVariable(previous, pos);
+        }
+        const bool compressed = type == kMiCompressed;
+        if (bytes > quint64(size - start))
+            return declaresMoreThanTheFile(nameOfElement(file, start, size - start, compressed, big), bytes,
+                                           size - start);
+        if (compressed) {
+            const QString why = checkCompressed(file, start, bytes, big, previous);
+            if (!why.isEmpty())
+                return why;
             pos = start + qint64(bytes);
         } else {
-            pos = start + qint64((bytes + 7) & ~quint64(7));
+            MatBlockStream in(file, start, qint64(bytes), false);
+            ContainerWalk walk(in, big);
+            if (!walk.array(bytes, 0))
+                return walk.why();
+            previous = walk.name();
+            // Whole eight-byte words, as the parts of an array are.
+            if (bytes % 8 != 0)
+                return QCoreApplication::translate("MatContainerCheck",
+                                                   "The variable %1 is damaged: it declares %L2 bytes, which is no "
+                                                   "whole number of eight-byte words.")
+                    .arg(QString::fromLocal8Bit(previous), numberText(bytes));
+            pos = start + qint64(bytes);
         }
     }
     return QString();

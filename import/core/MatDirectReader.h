@@ -19,8 +19,8 @@ public:
     enum class Hdf5 { Refuse, Read };
 
     // 0, or -1 when the file cannot be opened (or is an HDF5 file and hdf5
-    // is Refuse); infos is emptied first. A level-5 file whose cells or
-    // structures matio cannot read whole (MatContainerCheck) is not opened:
+    // is Refuse); infos is emptied first. A level-5 file whose variables
+    // matio cannot list and read whole (MatContainerCheck) is not opened:
     // -1, and error, when given, takes the reason.
     static int listMatVariables(const QByteArray& localFileName, QVector<MatVariableInfo>& infos, Hdf5 hdf5,
                                 QString* error = nullptr);

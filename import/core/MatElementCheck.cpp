@@ -197,7 +197,7 @@ quint64 declaredValues(const Head& h)
 // array is refused without looking at its values.
 quint64 bytesToCheck(const Head& h, quint64 maxValues)
 {
-    if (h.tooMany || declaredValues(h) < h.values || h.values == 0)
+    if (h.tooMany || declaredValues(h) != h.values || h.values == 0)
         return 0;
     return std::min(h.extent, h.valueAt + std::min(h.values, maxValues) * quint64(typeSize(h.valueType)));
 }
@@ -219,7 +219,10 @@ QString verdict(const Head& h, quint64 held, quint64 maxValues)
     const int size = typeSize(h.valueType);
     if (size == 0)
         return QCoreApplication::translate("MatFileReader", "The variable %1 is damaged: its values are of an unknown type.").arg(name);
-    if (h.tooMany || declaredValues(h) < h.values)
+    if (h.valueBytes % quint64(size) != 0)
+        return QCoreApplication::translate("MatFileReader", "The variable %1 is damaged: its data of %L2 bytes are no whole number of values.")
+            .arg(name, QStringLiteral("%L1").arg(h.valueBytes));
+    if (h.tooMany || declaredValues(h) != h.values)
         return QCoreApplication::translate("MatFileReader", "The variable %1 is damaged: its dimensions need %L2 values, but its data hold %L3.")
             .arg(name, need, QStringLiteral("%L1").arg(declaredValues(h)));
     const quint64 there = held > h.valueAt ? (held - h.valueAt) / quint64(size) : 0;

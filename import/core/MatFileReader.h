@@ -29,8 +29,10 @@ public:
 
     // 0, or -1 when the file cannot be opened or read; infos is emptied
     // first. error, when given, takes the reason a level 7.3 file could not
-    // be read, or a level-5 file whose cells or structures are damaged was
-    // refused (it stays empty for a file that is no MATLAB file at all).
+    // be read, or a damaged level-5 file was refused (a variable's size that
+    // does not fit the file or the next variable, a cut or corrupt compressed
+    // stream, a cell or structure that cannot be read whole); it stays empty
+    // for a file that is no MATLAB file at all.
     // With a wait, the user waits for the reader of a level 7.3 file in an
     // event loop and may cancel (ReaderWait).
     static int listMatVariables(const QByteArray& localFileName, QVector<MatVariableInfo>& infos,
@@ -43,8 +45,8 @@ public:
     // values in the overlapping block and 0 elsewhere; numeric real data are
     // converted to double in storage order. Complex
     // variables are not read: the target becomes empty. So does a variable
-    // that declares more than MaxValues values or whose data hold fewer
-    // values than its dimensions need (a damaged file); error, when given,
+    // that declares more than MaxValues values or whose data hold more or
+    // fewer values than its dimensions need (a damaged file); error, when given,
     // then takes the reason for the first such variable.
     static int readMatFile(const QByteArray& localFileName, const QVector<QPair<arma::mat*, QByteArray>>& targets,
                            QString* error = nullptr, ReaderWait* wait = nullptr);

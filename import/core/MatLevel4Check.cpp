@@ -1,9 +1,12 @@
 #include "import/core/MatLevel4Check.h"
 
+#include "import/core/MatFileReader.h"
+
 #include <QFile>
 #include <QtEndian>
 
 #include <cstring>
+#include <limits>
 
 namespace {
 
@@ -27,6 +30,34 @@ bool hasLevel5Header(const QByteArray& header)
 qint32 int32At(const char* p, bool bigEndian)
 {
     return bigEndian ? qFromBigEndian<qint32>(p) : qFromLittleEndian<qint32>(p);
+}
+
+// The value of the given precision digit at offset at (NaN when it cannot be
+// read).
+double valueAt(QFile& file, qint64 at, int precision, bool bigEndian)
+{
+    char b[8];
+    static const int bytes[6] = {8, 4, 4, 2, 2, 1};
+    if (!file.seek(at) || file.read(b, bytes[precision]) != bytes[precision])
+        return std::numeric_limits<double>::quiet_NaN();
+    switch (precision) {
+    case 0: {
+        const quint64 bits = bigEndian ? qFromBigEndian<quint64>(b) : qFromLittleEndian<quint64>(b);
+        double d;
+        std::memcpy(&d, &bits, 8);
+        return d;
+    }
+    case 1: {
+        const quint32 bits = bigEndian ? qFromBigEndian<quint32>(b) : qFromLittleEndian<quint32>(b);
+        float f;
+        std::memcpy(&f, &bits, 4);
+        return double(f);
+    }
+    case 2: return double(int32At(b, bigEndian));
+    case 3: return double(bigEndian ? qFromBigEndian<qint16>(b) : qFromLittleEndian<qint16>(b));
+    case 4: return double(bigEndian ? qFromBigEndian<quint16>(b) : qFromLittleEndian<quint16>(b));
+    default: return double(quint8(b[0]));
+    }
 }
 
 } // namespace
@@ -81,6 +112,18 @@ bool MatLevel4Check::fits(const QByteArray& localFileName)
         const qint64 sparseColumns = imaginary ? 4 : 3;
         if (kind == 2 && rows > left / valueBytes[precision] / sparseColumns)
             return false;
+        // Its last row holds the matrix's own rows and columns; matio
+        // allocates a column start for every column it declares.
+        if (kind == 2) {
+            if (rows < 1 || cols < 3)
+                return false;
+            const qint64 data = pos + 20 + nameLength;
+            const double sparseRows = valueAt(file, data + (rows - 1) * valueBytes[precision], precision, bigEndian);
+            const double sparseCols = valueAt(file, data + (2 * rows - 1) * valueBytes[precision], precision, bigEndian);
+            const double most = double(MatFileReader::MaxValues);
+            if (!(sparseRows >= 0 && sparseRows <= most && sparseCols >= 0 && sparseCols <= most))
+                return false;
+        }
         pos += 20 + nameLength + rows * cols * perValue;
     }
     return true;

@@ -432,10 +432,10 @@ void TestGuiImport::matlabDialog()
         QCOMPARE(int(p.lastMatrix()->getMat()->n_rows), 3);
     }
     {
-        // Damaged files: an array declares 100 x 100 values but holds 10, or
-        // 83886083 x 134217728 (9e16 bytes to matio) in a compressed stream
-        // that breaks off before its values. Each is offered by its
-        // dimensions, and refused with the reason; the project gains nothing.
+        // Damaged files whose arrays are whole in themselves: one declares
+        // 100 x 100 values but holds 10, another 4 x 4 over 20. Each is
+        // offered by its dimensions, and refused with the reason; the
+        // project gains nothing.
         QLocale::setDefault(QLocale::c());
         QTemporaryDir dir;
         const QString shortFile = ImportTestData::writeTemp(
@@ -444,10 +444,8 @@ void TestGuiImport::matlabDialog()
         for (const Case& c :
              {Case{shortFile, QStringLiteral("x (100x100)"),
                    QStringLiteral("The variable x is damaged: its dimensions need 10000 values, but its data hold 10.")},
-              Case{dataFile(QStringLiteral("fuzz/mat/mat5-huge-declared-size.mat")),
-                   QStringLiteral("before (83886083x134217728)"),
-                   QStringLiteral("The variable before is damaged: its dimensions need 11258999471079424 values, but "
-                                  "the file holds 0 of them.")}}) {
+              Case{dataFile(QStringLiteral("fuzz/mat/mat5-dims-4x4-over-20-values.mat")), QStringLiteral("X (4x4)"),
+                   QStringLiteral("The variable X is damaged: its dimensions need 16 values, but its data hold 20.")}}) {
             Project p(0x201000);
             const int nodes = p.root.GetChildren().size();
             loadDataFromMatlabDlg dlg(c.file, &p.root);
@@ -463,6 +461,43 @@ void TestGuiImport::matlabDialog()
             QCOMPARE(title, QStringLiteral("Warning!"));
             QCOMPARE(text, c.message);
             QCOMPARE(added.size(), 0);
+            QCOMPARE(p.root.GetChildren().size(), nodes);
+        }
+    }
+    {
+        // Damaged files whose variables matio would list short or not at
+        // all: a size that does not fit the next variable or the file, a
+        // compressed stream cut or corrupt. The message, no dialog, nothing
+        // added.
+        QLocale::setDefault(QLocale::c());
+        Project p(0x201000);
+        const int nodes = p.root.GetChildren().size();
+        struct Case { const char* file; QString message; };
+        for (const Case& c :
+             {Case{"mat5-element-size-plus8.mat",
+                   QStringLiteral("The variable X is damaged: it declares 216 bytes, but its parts take 208.")},
+              Case{"mat5-element-size-ffffffff.mat",
+                   QStringLiteral("The variable X is damaged: it declares 4294967295 bytes, but the file holds 288 "
+                                  "from its start.")},
+              Case{"mat5-zlib-stream-cut.mat",
+                   QStringLiteral("The file is damaged: the compressed data of a variable are cut short or corrupt.")},
+              Case{"mat5-huge-declared-size.mat",
+                   QStringLiteral("The variable before is damaged: its compressed data are cut short or corrupt.")}}) {
+            ModalDriver driver;
+            QString title, text;
+            driver.thenMessage(&title, &text);
+            loadDataFromMatlabDlg dlg(dataFile(QStringLiteral("fuzz/mat/") + QLatin1String(c.file)), &p.root);
+            QVERIFY2(driver.done(), c.file);
+            QCOMPARE(title, QStringLiteral("Warning!"));
+            QCOMPARE(text, c.message);
+            QVERIFY(dlg.xPicker()->count() <= 1);
+            bool shown = false;
+            QTimer::singleShot(0, &dlg, [&] {
+                shown = true;
+                dlg.reject();
+            });
+            QCOMPARE(dlg.exec(), int(QDialog::Rejected));
+            QVERIFY2(!shown, c.file);
             QCOMPARE(p.root.GetChildren().size(), nodes);
         }
     }
@@ -615,9 +650,9 @@ void TestGuiImport::fileWithNothingToImportOpensNoDialog()
 void TestGuiImport::damagedFilesLeaveTheProject()
 {
     // MATLAB 7.3 files and .xls workbooks are read by the reader process
-    // beside the program: one that crashes it (here under the sanitizer; the
-    // first two MATLAB files crash an ordinary build too) is a message, and
-    // the open project keeps all it had.
+    // beside the program: one that crashes it (the MATLAB files below crash
+    // an ordinary build too, but for list_heap_overflow.mat) is a message,
+    // and the open project keeps all it had.
     MainWindowNew w;
     w.show();
     const QString good = dataFile(QStringLiteral("mat/test_file_hdf5.mat"));
@@ -655,9 +690,9 @@ void TestGuiImport::damagedFilesLeaveTheProject()
     };
 
     // Listing the variables crashes the reader: the message, and no dialog.
-    for (const char* f : {"list_wild_read.mat", "list_heap_overflow.mat"}) {
+    {
         driver = std::make_unique<ModalDriver>();
-        driver->thenFile(dataFile(QStringLiteral("mat/damaged73/") + QLatin1String(f)));
+        driver->thenFile(dataFile(QStringLiteral("mat/damaged73/list_wild_read.mat")));
         QString title, text;
         driver->thenMessage(&title, &text);
         bool opened = false;
@@ -667,9 +702,39 @@ void TestGuiImport::damagedFilesLeaveTheProject()
         });
         QCOMPARE(w.dispatchDataFileType(DataFileType::Matlab), int(QDialog::Rejected));
         QCOMPARE(title, QStringLiteral("Warning!"));
-        QCOMPARE(text, damaged(QLatin1String(f)));
-        QVERIFY2(!opened, f);
-        QVERIFY2(unchanged(), f);
+        QCOMPARE(text, damaged(QStringLiteral("list_wild_read.mat")));
+        QVERIFY(!opened);
+        QVERIFY(unchanged());
+    }
+
+    // In list_heap_overflow.mat an attribute declares a type of 115 bytes
+    // inside a message of 48: the HDF5 library reads past the message, and
+    // past its buffer. The sanitizer's reader stops there, and the file is
+    // refused; an ordinary build reads bytes of its own heap, in an
+    // attribute matio never asks for, and lists the 7 variables. Either is
+    // sound: the message and no dialog, or the dialog with the file's
+    // numeric arrays, and in both the program unharmed and nothing added.
+    {
+        driver = std::make_unique<ModalDriver>();
+        driver->thenFile(dataFile(QStringLiteral("mat/damaged73/list_heap_overflow.mat")));
+        QString text;
+        int offered = -1;
+        driver->then([&text, &offered](QWidget* d) {
+            if (auto* box = qobject_cast<QMessageBox*>(d)) {
+                text = box->text();
+                box->button(QMessageBox::Ok)->click();
+            } else if (auto* dlg = qobject_cast<loadDataFromMatlabDlg*>(d)) {
+                offered = dlg->xPicker()->count();
+                dlg->reject();
+            }
+        });
+        QCOMPARE(w.dispatchDataFileType(DataFileType::Matlab), int(QDialog::Rejected));
+        QVERIFY(driver->done());
+        if (offered < 0)
+            QCOMPARE(text, damaged(QStringLiteral("list_heap_overflow.mat")));
+        else
+            QCOMPARE(offered, 6);   // Select, and the five numeric arrays
+        QVERIFY(unchanged());
     }
 
     // The variables are listed, reading the chosen one crashes the reader:

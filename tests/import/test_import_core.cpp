@@ -85,6 +85,8 @@ private slots:
     void matlabFileVersions();
     void damagedMatlabFiles_data();
     void damagedMatlabFiles();
+    void damagedMatlabFilesFound_data();
+    void damagedMatlabFilesFound();
     void levelFiveContainers();
 };
 
@@ -748,26 +750,85 @@ void TestImportCore::damagedMatlabFiles_data()
     using namespace ImportTestData;
     QTest::addColumn<QByteArray>("file");
     QTest::addColumn<qint64>("length");     // past its bytes, a hole of zeros; 0: as long as they are
-    QTest::addColumn<QString>("refusal");   // empty: x reads as 2 x 5 values 1 ... 10
+    QTest::addColumn<QString>("listing");   // why the file is refused; empty: it is listed
+    QTest::addColumn<QString>("refusal");   // listed: empty when x reads as 2 x 5 values 1 ... 10
     const QByteArray good = matArray("x", 2, 5, 10);
     const QByteArray next = matArray("y", 1, 1, 1);
-    QTest::newRow("whole") << matHeader() + good + next << qint64(0) << QString();
-    QTest::newRow("whole, compressed") << matHeader() + matCompressed(good) + matCompressed(next) << qint64(0)
-                                       << QString();
-    QTest::newRow("after a damaged array") << matHeader() + matArray("z", 100, 100, 10) + good << qint64(0) << QString();
+    const QString none;
+    QTest::newRow("whole") << matHeader() + good + next << qint64(0) << none << none;
+    QTest::newRow("whole, compressed") << matHeader() + matCompressed(good) + matCompressed(next) << qint64(0) << none
+                                       << none;
+    QTest::newRow("after a damaged array") << matHeader() + matArray("z", 100, 100, 10) + good << qint64(0) << none
+                                           << none;
+    QTest::newRow("zero bytes after the last array") << matHeader() + good + QByteArray(24, 0) << qint64(0) << none
+                                                     << none;
+
+    // Arrays whole in themselves whose values are not what their dimensions
+    // need: listed, and refused when read (the variable after them reads).
     // 100 x 100 declared, 10 values held: the rest would be whatever the
-    // reader's memory held.
+    // reader's memory held; 2 x 5 over 12 values: the first 10 of them.
     const QString need = QStringLiteral("dimensions need 10000 values");
-    QTest::newRow("short data element") << matHeader() + matArray("x", 100, 100, 10) + next << qint64(0)
+    QTest::newRow("short data element") << matHeader() + matArray("x", 100, 100, 10) + next << qint64(0) << none
                                         << need + ", but its data hold 10";
     QTest::newRow("short, compressed") << matHeader() + matCompressed(matArray("x", 100, 100, 10)) << qint64(0)
-                                       << need + ", but its data hold 10";
+                                       << none << need + ", but its data hold 10";
+    QTest::newRow("more values than the dimensions") << matHeader() + matArray("x", 2, 5, 12) + next << qint64(0)
+                                                     << none << QStringLiteral("dimensions need 10 values, but its data hold 12");
+    QTest::newRow("more values, compressed") << matHeader() + matCompressed(matArray("x", 2, 5, 12)) + matCompressed(next)
+                                             << qint64(0) << none
+                                             << QStringLiteral("dimensions need 10 values, but its data hold 12");
+    QTest::newRow("values of broken length") << matHeader() + matArray("x", 2, 5, 11, 84) + next << qint64(0) << none
+                                             << QStringLiteral("its data of 84 bytes are no whole number of values");
+    // 12000 x 12000 doubles the file holds (1.15 GB, all but the header a
+    // hole): whole, but more than can be read.
+    const QByteArray large = matArray("x", 12000, 12000, 0, 1152000000, 56 + 1152000000);
+    QTest::newRow("more values than can be read") << matHeader() + large << qint64(128 + 8 + 56 + 1152000000) << none
+                                                  << QStringLiteral("declares 144000000 values; at most 134217728 can be read");
+
+    // Sizes that do not fit the file, the next variable or the compressed
+    // stream: matio would list the file short or read the next variable as
+    // part of this one, so the file is refused before it is listed.
     QTest::newRow("data element past the array") << matHeader() + matArray("x", 100, 100, 10, 80000) + next
-                                                 << qint64(0) << need + ", but the file holds 10 of them";
+                                                 << qint64(0)
+                                                 << QStringLiteral("The variable x is damaged: a part of it runs past "
+                                                                   "its end or past the end of the file.")
+                                                 << none;
     QTest::newRow("file cut short") << matHeader() + matArray("x", 100, 100, 10, 80000, 80064) << qint64(0)
-                                    << need + ", but the file holds 10 of them";
+                                    << QStringLiteral("The variable x is damaged: it declares 80064 bytes, but the "
+                                                      "file holds 136 from its start.")
+                                    << none;
+    QTest::newRow("array declares 8 bytes more") << matHeader() + matArray("x", 2, 5, 10, -1, 144) + next << qint64(0)
+                                                 << QStringLiteral("The variable x is damaged: it declares 144 bytes, "
+                                                                   "but its parts take 136.")
+                                                 << none;
+    QTest::newRow("no variable after the array")
+        << matHeader() + good + le32(6) + le32(8) + QByteArray(8, 1) + next << qint64(0)
+        << QStringLiteral("The file is damaged: after the variable x, at byte 272, it holds no variable.") << none;
     QTest::newRow("compressed stream ends early") << matHeader() + matCompressed(matArray("x", 100, 100, 10, 80000, 80064))
-                                                  << qint64(0) << need + ", but the file holds 10 of them";
+                                                  << qint64(0)
+                                                  << QStringLiteral("The variable x is damaged: it declares 80064 "
+                                                                    "bytes, but its compressed data hold 136.")
+                                                  << none;
+    QByteArray longer = matCompressed(good);
+    qToLittleEndian(quint32(longer.size()), reinterpret_cast<uchar*>(longer.data() + 4));   // 8 bytes more
+    QTest::newRow("compressed element longer than its stream")
+        << matHeader() + longer + QByteArray(8, 0) + matCompressed(next) << qint64(0)
+        << QStringLiteral("The variable x is damaged: its compressed element declares %1 bytes, but its data end "
+                          "after %2.")
+               .arg(longer.size())
+               .arg(longer.size() - 8)
+        << none;
+    QByteArray trailing = qCompress(good + QByteArray(8, 0)).mid(4);
+    QTest::newRow("compressed stream holds more than its array")
+        << matHeader() + le32(15) + le32(quint32(trailing.size())) + trailing << qint64(0)
+        << QStringLiteral("The variable x is damaged: its compressed data hold more than the 136 bytes it declares.")
+        << none;
+    QByteArray corrupt = matCompressed(good);
+    corrupt[corrupt.size() - 6] = char(corrupt.at(corrupt.size() - 6) ^ 0x55);   // in the last block or checksum
+    QTest::newRow("compressed stream corrupt") << matHeader() + corrupt << qint64(0)
+                                               << QStringLiteral("The variable x is damaged: its compressed data are "
+                                                                 "cut short or corrupt.")
+                                               << none;
     // A few bytes that promise gigabytes are damaged, refused before
     // anything is allocated: whether the tag of the values says so or the
     // array ends before that tag (where matio allocates what the dimensions
@@ -775,23 +836,20 @@ void TestImportCore::damagedMatlabFiles_data()
     const QByteArray noValues = matArray("x", 60000, 60000, 0, 0, 48).left(56);   // tag, flags, dimensions, name
     QTest::newRow("a few compressed bytes promise gigabytes")
         << matHeader() + matCompressed(matArray("x", 60000, 60000, 1, 0xfffffff8u, 0xfffffff8u)) << qint64(0)
-        << QStringLiteral("dimensions need 3600000000 values, but its data hold 536870911");
-    QTest::newRow("array ends before its values") << matHeader() + noValues + next << qint64(0)
-                                                  << QStringLiteral("dimensions need 3600000000 values, but the file holds 0 of them");
+        << QStringLiteral("The variable x is damaged: it declares 4294967288 bytes, but its compressed data hold 64.")
+        << none;
+    const QString noneHeld =
+        QStringLiteral("The variable x is damaged: its dimensions need 3600000000 values, but the file holds 0 of them.");
+    QTest::newRow("array ends before its values") << matHeader() + noValues + next << qint64(0) << noneHeld << none;
     QTest::newRow("compressed array ends before its values")
-        << matHeader() + matCompressed(noValues) + matCompressed(next) << qint64(0)
-        << QStringLiteral("dimensions need 3600000000 values, but the file holds 0 of them");
-    // 12000 x 12000 doubles the file holds (1.15 GB, all but the header a
-    // hole): whole, but more than can be read.
-    const QByteArray large = matArray("x", 12000, 12000, 0, 1152000000, 56 + 1152000000);
-    QTest::newRow("more values than can be read") << matHeader() + large << qint64(128 + 8 + 56 + 1152000000)
-                                                  << QStringLiteral("declares 144000000 values; at most 134217728 can be read");
+        << matHeader() + matCompressed(noValues) + matCompressed(next) << qint64(0) << noneHeld << none;
 }
 
 void TestImportCore::damagedMatlabFiles()
 {
     QFETCH(QByteArray, file);
     QFETCH(qint64, length);
+    QFETCH(QString, listing);
     QFETCH(QString, refusal);
     QLocale::setDefault(QLocale::c());   // numbers in the messages without group separators
     QTemporaryDir dir;
@@ -799,10 +857,22 @@ void TestImportCore::damagedMatlabFiles()
     if (length > 0)
         QVERIFY(QFile::resize(written, length));
     const QByteArray path = QFile::encodeName(written);
-    QVector<MatVariableInfo> infos;
-    QCOMPARE(MatFileReader::listMatVariables(path, infos), 0);
-    arma::mat x(3, 3, arma::fill::ones);
+    QVector<MatVariableInfo> infos(1);
     QString why;
+    arma::mat x(3, 3, arma::fill::ones);
+    if (!listing.isEmpty()) {
+        // Refused whole, with the reason: nothing listed, nothing read.
+        QCOMPARE(MatFileReader::listMatVariables(path, infos, &why), -1);
+        QVERIFY(infos.isEmpty());
+        QCOMPARE(why, listing);
+        why.clear();
+        QCOMPARE((MatFileReader::readMatFile(path, {{&x, "x"}}, &why)), -1);
+        QCOMPARE(why, listing);
+        QCOMPARE(x(2, 2), 1.0);
+        return;
+    }
+    QCOMPARE(MatFileReader::listMatVariables(path, infos, &why), 0);
+    QVERIFY2(why.isEmpty(), qPrintable(why));
     QCOMPARE((MatFileReader::readMatFile(path, {{&x, "x"}}, &why)), 0);
     if (refusal.isEmpty()) {
         QVERIFY2(why.isEmpty(), qPrintable(why));
@@ -813,15 +883,83 @@ void TestImportCore::damagedMatlabFiles()
     }
     QVERIFY(x.is_empty());
     QVERIFY2(why.startsWith(QLatin1String("The variable x ")) && why.contains(refusal), qPrintable(why));
-    // The variable after it still reads.
+    // The variable after it is listed and reads.
     const QByteArray next = ImportTestData::matArray("y", 1, 1, 1);
     if (file.endsWith(next) || file.endsWith(ImportTestData::matCompressed(next))) {
+        QCOMPARE(infos.last().name, QByteArray("y"));
         arma::mat y;
         QCOMPARE((MatFileReader::readMatFile(path, {{&y, "y"}})), 0);
         QCOMPARE(y.n_elem, arma::uword(1));
     }
 }
 
+void TestImportCore::damagedMatlabFilesFound_data()
+{
+    // Small files of two variables, X and Y, damaged by hand.
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<quint32>("xBytes");    // X declares this many bytes; 0: as the file has it
+    QTest::addColumn<QString>("listing");   // why the file is refused; empty: it is listed
+    QTest::addColumn<QString>("readingX");  // why X is not read
+    QTest::newRow("X declares 8 bytes more") << "mat5-element-size-plus8.mat" << 0u
+                                             << "The variable X is damaged: it declares 216 bytes, but its parts take 208."
+                                             << QString();
+    QTest::newRow("X declares 2^31 bytes") << "mat5-element-size-plus8.mat" << 0x80000000u
+                                           << "The variable X is damaged: it declares 2,147,483,648 bytes, but the file "
+                                              "holds 288 from its start."
+                                           << QString();
+    QTest::newRow("X declares 0xFFFFFFFF bytes")
+        << "mat5-element-size-ffffffff.mat" << 0u
+        << "The variable X is damaged: it declares 4,294,967,295 bytes, but the file holds 288 from its start."
+        << QString();
+    QTest::newRow("compressed stream of X cut") << "mat5-zlib-stream-cut.mat" << 0u
+                                                << "The file is damaged: the compressed data of a variable are cut "
+                                                   "short or corrupt."
+                                                << QString();
+    QTest::newRow("compressed stream corrupt") << "mat5-huge-declared-size.mat" << 0u
+                                               << "The variable before is damaged: its compressed data are cut short "
+                                                  "or corrupt."
+                                               << QString();
+    QTest::newRow("4 x 4 over 20 values") << "mat5-dims-4x4-over-20-values.mat" << 0u << QString()
+                                          << "The variable X is damaged: its dimensions need 16 values, but its data "
+                                             "hold 20.";
+}
+
+void TestImportCore::damagedMatlabFilesFound()
+{
+    QFETCH(QString, file);
+    QFETCH(quint32, xBytes);
+    QFETCH(QString, listing);
+    QFETCH(QString, readingX);
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    QFile in(dataFile(QStringLiteral("fuzz/mat/") + file));
+    QVERIFY(in.open(QIODevice::ReadOnly));
+    QByteArray bytes = in.readAll();
+    if (xBytes > 0)
+        qToLittleEndian(xBytes, reinterpret_cast<uchar*>(bytes.data() + 132));
+    QTemporaryDir dir;
+    const QByteArray path = QFile::encodeName(writeTemp(dir, file, bytes));
+    QVector<MatVariableInfo> infos;
+    QString why;
+    arma::mat x(1, 1, arma::fill::value(5.0)), y;
+    if (!listing.isEmpty()) {
+        QCOMPARE(MatFileReader::listMatVariables(path, infos, &why), -1);
+        QCOMPARE(why, listing);
+        QVERIFY(infos.isEmpty());
+        why.clear();
+        QCOMPARE((MatFileReader::readMatFile(path, {{&x, "X"}, {&y, "Y"}}, &why)), -1);
+        QCOMPARE(why, listing);
+        QCOMPARE(x(0, 0), 5.0);
+        QVERIFY(y.is_empty());
+        return;
+    }
+    QCOMPARE(MatFileReader::listMatVariables(path, infos, &why), 0);
+    QCOMPARE(infos.size(), 2);
+    QCOMPARE(int(infos[0].dims[0]) * int(infos[0].dims[1]), 16);
+    QCOMPARE((MatFileReader::readMatFile(path, {{&x, "X"}, {&y, "Y"}}, &why)), 0);
+    QCOMPARE(why, readingX);
+    QVERIFY(x.is_empty());
+    QVERIFY(arma::approx_equal(y, arma::mat{7.0, 8.0, 9.0}.t(), "absdiff", 0.0));
+}
 
 void TestImportCore::levelFiveContainers()
 {

@@ -48,18 +48,20 @@ void TestTableFuzzFindings::findings()
         const int listed = MatFileReader::listMatVariables(local, infos);
         // Level-4 headers whose name (700 MB), values (4.9 TB) or sparse
         // rows (4 GB of indices, though no columns) would run past the end
-        // of the file: not opened at all, rather than matio allocating what
-        // they declare.
+        // of the file, and a sparse matrix whose last row declares 515817151
+        // columns (2 GB of column starts): not opened at all, rather than
+        // matio allocating what they declare.
         if (name.startsWith(QLatin1String("level4-"))) {
             QCOMPARE(listed, -1);
             arma::mat values(2, 2, arma::fill::ones);
             QCOMPARE(MatFileReader::readMatFile(local, {{&values, QByteArray("a")}}), -1);
             QCOMPARE(values.n_elem, arma::uword(4));
         }
-        // Cells and structures whose headers declare more elements (8, 68
-        // and 171 GB of them) than their bytes can hold, and an array whose
-        // dimensions' tag claims 3 GB (6.5 GB of sizes to matio): refused
-        // with the reason before matio allocates what they declare.
+        // Cells, structures and a function handle whose headers declare more
+        // elements (8, 68, 171 and 6.6 GB of them) than their bytes can hold,
+        // and an array whose dimensions' tag claims 3 GB (6.5 GB of sizes to
+        // matio): refused with the reason before matio allocates what they
+        // declare.
         if (name.startsWith(QLatin1String("matio-"))) {
             QString why;
             QCOMPARE(MatFileReader::listMatVariables(local, infos, &why), -1);
@@ -68,21 +70,27 @@ void TestTableFuzzFindings::findings()
             QCOMPARE(MatFileReader::readMatFile(local, {{&values, QByteArray("a")}}), -1);
             QCOMPARE(values.n_elem, arma::uword(4));
         }
-        // A compressed array declaring 83886083 x 134217728 doubles (9e16
-        // bytes, which matio would allocate as soon as it meets the tag of its
-        // values) in a stream that breaks off before them: listed, and
-        // refused as damaged when read, in every build.
+        // Level-5 files whose variables do not fit the file, each other or
+        // their compressed streams (among them a compressed array declaring
+        // 83886083 x 134217728 doubles, 9e16 bytes that matio would allocate
+        // as soon as it met the tag of its values, in a stream that breaks
+        // off before them), or whose dimensions do not fit their values:
+        // refused as damaged when listed, or, where every variable is whole
+        // in itself, when the damaged one is read.
         if (name.startsWith(QLatin1String("mat5-"))) {
-            QCOMPARE(listed, 0);
-            QCOMPARE(infos.size(), 1);
-            QCOMPARE(infos[0].name, QByteArray("before"));
-            QLocale::setDefault(QLocale::c());
-            arma::mat values(2, 2, arma::fill::ones);
             QString why;
-            QCOMPARE(MatFileReader::readMatFile(local, {{&values, QByteArray("before")}}, &why), 0);
-            QVERIFY(values.is_empty());
-            QCOMPARE(why, QStringLiteral("The variable before is damaged: its dimensions need 11258999471079424 "
-                                         "values, but the file holds 0 of them."));
+            if (MatFileReader::listMatVariables(local, infos, &why) != 0) {
+                QVERIFY2(why.contains(QLatin1String("damaged")), qPrintable(why));
+                return;
+            }
+            QStringList reasons;
+            for (const MatVariableInfo& info : infos) {
+                arma::mat values(2, 2, arma::fill::ones);
+                why.clear();
+                QCOMPARE(MatFileReader::readMatFile(local, {{&values, info.name}}, &why), 0);
+                reasons << why;
+            }
+            QVERIFY2(reasons.filter(QStringLiteral("damaged")).size() == 1, qPrintable(reasons.join('|')));
         }
         if (listed != 0)
             return;

@@ -1654,6 +1654,38 @@ ZH.update({
         "文件已损坏：某个变量的头部超出了其末尾或文件末尾。",
 })
 
+# MATLAB level-5 files whose variables do not fit the file, each other or
+# their compressed streams.
+ZH.update({
+    "The variable %1 is damaged: it declares %L2 bytes, but its parts take %L3.":
+        "变量 %1 已损坏：其声明了 %L2 字节，但其各部分占 %L3 字节。",
+    "The variable %1 is damaged: an array in it declares %L2 bytes, but its parts take %L3.":
+        "变量 %1 已损坏：其中的一个数组声明了 %L2 字节，但其各部分占 %L3 字节。",
+    "The variable %1 is damaged: an array in it holds %L2 values, but its dimensions need %3.":
+        "变量 %1 已损坏：其中的一个数组有 %L2 个数值，但其维数需要 %3 个。",
+    "The file is damaged: at byte %L1 it holds no variable.": "文件已损坏：第 %L1 字节处没有变量。",
+    "The file is damaged: after the variable %1, at byte %L2, it holds no variable.":
+        "文件已损坏：变量 %1 之后的第 %L2 字节处没有变量。",
+    "The file is damaged: a variable declares %L1 bytes, but the file holds %L2 from its start.":
+        "文件已损坏：某个变量声明了 %L1 字节，但文件从其起始处只有 %L2 字节。",
+    "The variable %1 is damaged: it declares %L2 bytes, but the file holds %L3 from its start.":
+        "变量 %1 已损坏：其声明了 %L2 字节，但文件从其起始处只有 %L3 字节。",
+    "The file is damaged: the compressed data of a variable are cut short or corrupt.":
+        "文件已损坏：某个变量的压缩数据被截断或已损坏。",
+    "The variable %1 is damaged: its compressed data are cut short or corrupt.":
+        "变量 %1 已损坏：其压缩数据被截断或已损坏。",
+    "The variable %1 is damaged: it declares %L2 bytes, but its compressed data hold %L3.":
+        "变量 %1 已损坏：其声明了 %L2 字节，但其压缩数据只有 %L3 字节。",
+    "The variable %1 is damaged: its compressed data hold more than the %L2 bytes it declares.":
+        "变量 %1 已损坏：其压缩数据超过了其声明的 %L2 字节。",
+    "The variable %1 is damaged: its compressed element declares %L2 bytes, but its data end after %L3.":
+        "变量 %1 已损坏：其压缩元素声明了 %L2 字节，但其数据在 %L3 字节后即已结束。",
+    "The variable %1 is damaged: it declares %L2 bytes, which is no whole number of eight-byte words.":
+        "变量 %1 已损坏：其声明的 %L2 字节不是 8 字节字的整数倍。",
+    "The variable %1 is damaged: its data of %L2 bytes are no whole number of values.":
+        "变量 %1 已损坏：其数据共 %L2 字节，不是整数个数值。",
+})
+
 # Waiting for the reader process: what happened to it, and a reading the user
 # cancelled.
 ZH.update({
