@@ -96,8 +96,8 @@ struct Messages
 
 // Writes the seeds of stored models: each node without its parts that are
 // large and of kinds of their own (result plot folders, the results of new
-// samples), and each of those parts in turn the same way, the plots once
-// per node type. Every file must read back with every node it was written
+// samples), and each of those parts in turn the same way, each kind of them
+// once. Every file must read back with every node it was written
 // with.
 class Seeds
 {
@@ -113,20 +113,20 @@ public:
             return false;
         for (std::unique_ptr<NodeBase>& part : parts) {
             if (part->GetNodeType() != NodeType::FolderPlots) {
-                const int type = part->GetNodeType();
-                if (!m_types.contains(type)) {
-                    m_types.insert(type);
-                    if (!write(std::move(part), QStringLiteral("newsamples_%1").arg(type)))
+                const QString kind = kindOf(part.get());
+                if (!m_kinds.contains(kind)) {
+                    m_kinds.insert(kind);
+                    if (!write(std::move(part), QStringLiteral("newsamples_") + kind))
                         return false;
                 }
                 continue;
             }
             for (NodeBase* plot : part->GetChildren()) {
-                const int type = plot->GetNodeType();
-                if (m_types.contains(type))
+                const QString kind = kindOf(plot);
+                if (m_kinds.contains(kind))
                     continue;
-                m_types.insert(type);
-                if (!write(std::unique_ptr<NodeBase>(plot->Clone()), QStringLiteral("plot_%1").arg(type)))
+                m_kinds.insert(kind);
+                if (!write(std::unique_ptr<NodeBase>(plot->Clone()), QStringLiteral("plot_") + kind))
                     return false;
             }
         }
@@ -134,6 +134,14 @@ public:
     }
 
 private:
+    // A node's class and type code (the validation and prediction nodes of
+    // PCA-MD share the model's code).
+    static QString kindOf(const NodeBase* node)
+    {
+        const QString name = QString::fromLatin1(node->metaObject()->className()).section(QLatin1Char(':'), -1);
+        return QStringLiteral("%1_%2").arg(name).arg(node->GetNodeType());
+    }
+
     static bool apart(const NodeBase* node)
     {
         return node->GetNodeType() == NodeType::FolderPlots || qobject_cast<const NodeNewSampleResult*>(node);
@@ -178,7 +186,7 @@ private:
     const QDir m_out;
     const qint64 m_longest;
     NodeProject m_project;
-    QSet<int> m_types;
+    QSet<QString> m_kinds;
     int m_written = 0;
 };
 
