@@ -90,7 +90,8 @@ fuzz_one() {
       [ -f "$f" ] && ln -sf "$f" "$dir/seeds/$(echo "${f#"$root"/}" | tr / _)"
     done
   done
-  # Every node of the saved test project also as a file of its own.
+  # Every node of the saved test project also as a file of its own, and a
+  # fitted model of every kind with its results, each read back whole.
   if [ "$reader" = project ]; then
     ASAN_OPTIONS=detect_leaks=0 "$build/tests/fuzz/make_project_seeds" \
       "$root/tests/data/projects/saved_project.nzk" "$dir/seeds" > /dev/null

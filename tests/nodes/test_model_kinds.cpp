@@ -742,6 +742,68 @@ private slots:
         QCOMPARE(kmeans, (QStringList{QStringLiteral("KMeans Euclidean"), QStringLiteral("KMeans StdEuclidean")}));
     }
 
+    // A number a stored model takes as a code or a count, out of its range
+    // (a damaged or made-up file): the model is refused when it is read,
+    // and the number never reaches the computation (converted to an int it
+    // cannot be).
+    void storedCodesOutOfRangeAreRefused_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<int>("index");
+        QTest::addColumn<double>("value");
+        const QString svr = QStringLiteral("SVR"), svm = QStringLiteral("Svm"), opls = QStringLiteral("O-PLS");
+        QTest::newRow("SVR, centring -1.7e156") << svr << QStringLiteral("Preprocessing") << 0 << -1.7e156;
+        QTest::newRow("SVR, centring 3") << svr << QStringLiteral("Preprocessing") << 0 << 3.0;
+        QTest::newRow("SVR, scaling 0.5") << svr << QStringLiteral("Preprocessing") << 1 << 0.5;
+        QTest::newRow("SVR, machine type 1e19") << svr << svm << 0 << 1e19;
+        QTest::newRow("SVR, kernel 1e300") << svr << svm << 1 << 1e300;
+        QTest::newRow("SVR, kernel 4") << svr << svm << 1 << 4.0;
+        QTest::newRow("SVR, degree -3e9") << svr << svm << 2 << -3e9;
+        QTest::newRow("SVR, shrinking 2") << svr << svm << 10 << 2.0;
+        QTest::newRow("SVC, probability -1e10") << QStringLiteral("SVC") << svm << 11 << -1e10;
+        QTest::newRow("O-PLS, calibration samples 1e300") << opls << QStringLiteral("Model") << 1 << 1e300;
+        QTest::newRow("O-PLS, suggested components 3e9") << opls << QStringLiteral("Model") << 2 << 3e9;
+        QTest::newRow("O-PLS-DA, suggested components -2")
+            << QStringLiteral("O-PLS-DA") << QStringLiteral("Model") << 2 << -2.0;
+        QTest::newRow("KNN, distance parameter 1e300") << QStringLiteral("KNN") << QStringLiteral("Parameters") << 4
+                                                       << 1e300;
+    }
+
+    void storedCodesOutOfRangeAreRefused()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, key);
+        QFETCH(int, index);
+        QFETCH(double, value);
+        std::unique_ptr<NodeCommandModel> cmd(kinds().value(kind).command());
+        NodeBase* out = nullptr;
+        QCOMPARE(cmd->Apply2Matrix(out, isRegression(kind) ? m_data.get() : m_classData.get(), {}, false,
+                                   KVB_OrvaneDLL_Control_Data()),
+                 0);
+        std::unique_ptr<NodeBase> model(out);
+        QDomDocument doc;
+        QDomElement content = doc.createElement(QStringLiteral("Content"));
+        model->Save2XML_Content(doc, content);
+        // The model as saved reads back.
+        std::unique_ptr<NodeBase> whole(NodeFactrory::CreateNode(model->GetNodeType()));
+        QDomElement copy = content.cloneNode(true).toElement();
+        whole->ReadFromXML_Content(copy);
+
+        QDomElement state = content.firstChildElement(QStringLiteral("KeptModel"));
+        QDomElement v = state.firstChildElement(QStringLiteral("Value"));
+        while (!v.isNull() && v.attribute(QStringLiteral("key")) != key)
+            v = v.nextSiblingElement(QStringLiteral("Value"));
+        QVERIFY(!v.isNull());
+        arma::mat m = XMLIO::readMatrix(v, QStringLiteral("M"));
+        QVERIFY(arma::uword(index) < m.n_elem);
+        m[arma::uword(index)] = value;
+        v.removeChild(v.firstChildElement(QStringLiteral("M")));
+        XMLIO::saveMatrix(doc, v, QStringLiteral("M"), m);
+        std::unique_ptr<NodeBase> damaged(NodeFactrory::CreateNode(model->GetNodeType()));
+        QVERIFY_EXCEPTION_THROWN(damaged->ReadFromXML_Content(content), FileFormatError);
+    }
+
 private:
     // The one message of a run of cmd on x that must fail and build nothing.
     static QString refusal(NodeCommandModel& cmd, NodeMatrix* x)

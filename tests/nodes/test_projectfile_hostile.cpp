@@ -6,6 +6,7 @@
 
 #include <QTemporaryDir>
 
+#include <memory>
 #include <random>
 
 #include "nodes/core/NodeFolder.h"
@@ -54,6 +55,8 @@ private slots:
     void rejected();
     void truncatedEverywhere();
     void randomDamageNeverCrashes();
+    void fuzzFindings_data();
+    void fuzzFindings();
 
 private:
     // Opens bytes into a project holding one marker node; a refused file must
@@ -189,6 +192,35 @@ void TestProjectFileHostile::randomDamageNeverCrashes()
         if (s != ProjectFile::Status::Ok)
             QVERIFY(untouched);
     }
+}
+
+// Files that once broke the reader under the fuzzer (tests/data/fuzz/project,
+// their checksums written anew, so that every build reads what the fuzzer
+// saw): each is refused, leaving the project alone, or opens, and what
+// opens saves and opens again as the fuzzer's target asks.
+void TestProjectFileHostile::fuzzFindings_data()
+{
+    QTest::addColumn<QString>("path");
+    const QDir found(QStringLiteral(LUMETRIX_TEST_DATA "/fuzz/project"));
+    for (const QFileInfo& f : found.entryInfoList(QDir::Files))
+        QTest::newRow(qPrintable(f.fileName())) << f.absoluteFilePath();
+}
+
+void TestProjectFileHostile::fuzzFindings()
+{
+    QFETCH(QString, path);
+    bool untouched = false;
+    const ProjectFile::Status s = openBytes(readFile(path), &untouched);
+    if (s != ProjectFile::Status::Ok) {
+        QVERIFY(untouched);
+        return;
+    }
+    ProjectFile::Result r;
+    std::unique_ptr<NodeProject> project = ProjectFile::read(path, &r);
+    QVERIFY2(project, qPrintable(r.message));
+    const QString again = m_dir.filePath(QStringLiteral("again.nzk"));
+    QVERIFY(ProjectFile::save(project.get(), again).ok());
+    QVERIFY2(ProjectFile::read(again, &r), qPrintable(r.message));
 }
 
 QTEST_GUILESS_MAIN(TestProjectFileHostile)

@@ -72,7 +72,8 @@ bool NodeModelKNN::knnModel(KNN::KnnResult& r) const
     const arma::mat cls = kept(QStringLiteral("TrainingClasses"));
     const arma::mat classes = kept(QStringLiteral("Classes"));
     if (p.n_elem != 6 || !p.is_finite() || !keptIsCode(p[0], 1, 1 << 30) || !keptIsCode(p[1], -1, 0)
-        || !keptIsCode(p[2], -1, 0) || !keptIsCode(p[3], 0, 15) || !keptIsCode(p[5], 1, int(p[0])))
+        || !keptIsCode(p[2], -1, 0) || !keptIsCode(p[3], 0, 15) || !keptIsCode(p[4], -1000, 1000)
+        || !keptIsCode(p[5], 1, int(p[0])))
         return false;
     if (data.is_empty() || !data.is_finite() || cls.n_elem != data.n_rows || !cls.is_finite() || classes.n_elem < 2
         || !classes.is_finite())

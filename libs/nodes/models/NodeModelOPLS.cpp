@@ -240,7 +240,10 @@ bool NodeModelOPLS::oplsModel(OPLS::OplsResult& r) const
     const arma::mat q = kept(QStringLiteral("QPredictive"));
     const arma::mat wo = kept(QStringLiteral("WOrthogonal"));
     const arma::mat po = kept(QStringLiteral("POrthogonal"));
-    if (m.n_elem != 3 || !m.is_finite() || m[0] < 1 || m[0] > 1e6 || m[0] != std::floor(m[0]))
+    // Components, calibration samples and the suggested number of
+    // components (-1: none), each a whole number.
+    if (m.n_elem != 3 || !m.is_finite() || m[0] < 1 || m[0] > 1e6 || m[0] != std::floor(m[0]) || m[1] < 0
+        || m[1] > 1e15 || m[1] != std::floor(m[1]) || m[2] < -1 || m[2] > 1e6 || m[2] != std::floor(m[2]))
         return false;
     const arma::uword A = arma::uword(m[0]), p = w.n_elem;
     if (p == 0 || w.n_cols > 1 || !w.is_finite() || q.n_elem != A || !q.is_finite())
@@ -252,7 +255,7 @@ bool NodeModelOPLS::oplsModel(OPLS::OplsResult& r) const
         || !keptScaler(QStringLiteral("Y"), r.yScaler) || r.yScaler.center().n_elem != 1)
         return false;
     r.components = int(A);
-    r.nCalibration = arma::uword(std::max(0.0, m[1]));
+    r.nCalibration = arma::uword(m[1]);
     r.suggestedComponents = int(m[2]);
     r.wPredictive = arma::vectorise(w);
     r.qPredictive = arma::vectorise(q);

@@ -2,8 +2,12 @@
 
 #include <QCoreApplication>
 
+#include <cmath>
+#include <limits>
+
 #include "nodes/matrix/NodeMatrix.h"
 #include "nodes/models/ModelClassResults.h"
+#include "nodes/models/ModelParameterLimits.h"
 #include "nodes/models/ModelResultNodes.h"
 #include "nodes/models/results/ModelResultPlots.h"
 #include "nodes/models/results/NodeSVCPredictedReference.h"
@@ -18,6 +22,15 @@ NodeBase* svmFolder(NodeBase* model, int type, const QString& tag = QString())
 {
     NodeBase* f = tag.isEmpty() ? model->GetSubNode(type, false) : model->GetSubNodeByTag(type, tag, false);
     return f ? f : ModelResultNodes::addFolder(model, type, tag);
+}
+
+// A stored code: a whole number from lo to hi, taken as an int only then.
+bool storedCode(double v, int lo, int hi, int& code)
+{
+    if (!(v >= lo && v <= hi) || v != std::floor(v))
+        return false;
+    code = int(v);
+    return true;
 }
 
 } // namespace
@@ -80,13 +93,19 @@ bool NodeModelSVM::svmParameters(SVM::SvmParameters& p, arma::mat& X, arma::vec&
     if (X.is_empty() || !X.is_finite() || ym.n_elem != X.n_rows || !ym.is_finite() || s.n_elem != 12
         || !s.is_finite() || pre.n_elem != 2 || !pre.is_finite() || (!w.is_empty() && w.n_elem != X.n_cols))
         return false;
-    const int type = int(s[0]);
-    if (s[0] != type || (m_classification ? (type != 0 && type != 1) : (type != 3 && type != 4)))
+    // The codes as libsvm and the centring and scaling take them (the
+    // degree only a polynomial kernel reads; never negative).
+    int type = 0, kernel = 0, degree = 0, shrinking = 0, probability = 0, center = 0, scale = 0;
+    if (!storedCode(s[0], 0, 4, type) || (m_classification ? (type != 0 && type != 1) : (type != 3 && type != 4))
+        || !storedCode(s[1], LINEAR, SIGMOID, kernel) || !storedCode(s[2], 0, std::numeric_limits<int>::max(), degree)
+        || !storedCode(s[10], 0, 1, shrinking) || !storedCode(s[11], 0, 1, probability)
+        || !storedCode(pre[0], ModelParameterLimits::kMinCenter, ModelParameterLimits::kMaxCenter, center)
+        || !storedCode(pre[1], ModelParameterLimits::kMinScale, ModelParameterLimits::kMaxScale, scale))
         return false;
     p.svm = SVM::defaultParameter();
     p.svm.svm_type = type;
-    p.svm.kernel_type = int(s[1]);
-    p.svm.degree = int(s[2]);
+    p.svm.kernel_type = kernel;
+    p.svm.degree = degree;
     p.svm.gamma = s[3];
     p.svm.coef0 = s[4];
     p.svm.C = s[5];
@@ -94,10 +113,10 @@ bool NodeModelSVM::svmParameters(SVM::SvmParameters& p, arma::mat& X, arma::vec&
     p.svm.p = s[7];
     p.svm.eps = s[8];
     p.svm.cache_size = s[9];
-    p.svm.shrinking = int(s[10]);
-    p.svm.probability = int(s[11]);
-    p.center = CDataPretreat::CenterMethod(int(pre[0]));
-    p.scale = CDataPretreat::ScaleMethod(int(pre[1]));
+    p.svm.shrinking = shrinking;
+    p.svm.probability = probability;
+    p.center = CDataPretreat::CenterMethod(center);
+    p.scale = CDataPretreat::ScaleMethod(scale);
     p.xWeights = w.is_empty() ? arma::rowvec() : arma::rowvec(arma::vectorise(w).t());
     y = arma::vectorise(ym);
     return true;
