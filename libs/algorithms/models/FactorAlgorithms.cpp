@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "algorithms/FreedMemory.h"
 #include "algorithms/ResultText.h"
 #include "algorithms/models/ModelStatistics.h"
 #include "algorithms/models/TruncatedSvd.h"
@@ -439,14 +440,19 @@ Result fitPlsKernel(const arma::mat& XtX, const arma::mat& XtY, const arma::mat&
     return ResultOk;
 }
 
-Result fitPca(const arma::mat& Xp, int nComponents, PCA::PCA_Algorithm algorithm, LatentFactors& out,
-              QString& message, const KVB_OrvaneDLL_Control_Data* control)
+namespace {
+
+// fitPca; `spare`, when given, is Xp itself, which NIPALS may deflate in
+// place.
+Result fitPcaOn(const arma::mat& Xp, arma::mat* spare, int nComponents, PCA::PCA_Algorithm algorithm,
+                LatentFactors& out, QString& message, const KVB_OrvaneDLL_Control_Data* control)
 {
     out = LatentFactors();
     if (!checkSizes(Xp, nullptr, nComponents, message))
         return ResultError;
     if (const double sx = safeScale(Xp); sx != 1.0) {
-        const Result r = fitPca(Xp / sx, nComponents, algorithm, out, message, control);
+        arma::mat scaled = Xp / sx;
+        const Result r = fitPcaOn(scaled, &scaled, nComponents, algorithm, out, message, control);
         if (r == ResultOk)
             scaleBack(out, sx, 1.0);
         return r;
@@ -509,20 +515,25 @@ Result fitPca(const arma::mat& Xp, int nComponents, PCA::PCA_Algorithm algorithm
         // t = u s and p = v, without the three passes over E of that step.
         // What is left, E = Xp - T P', is made only when it is read, with
         // all the components taken since in one product (one pass over it
-        // where deflating each in turn takes one per component).
-        arma::mat E;
-        bool copied = false;
+        // where deflating each in turn takes one per component), in Xp
+        // itself where the caller has no more use for it.
+        arma::mat copy;
+        arma::mat* E = nullptr;
         arma::uword deflated = 0;   // components subtracted from E
         const auto rest = [&](arma::uword upTo) -> const arma::mat& {
             if (deflated < upTo) {
-                if (!copied) {
-                    E = Xp;
-                    copied = true;
+                if (!E && spare) {
+                    E = spare;
+                } else if (!E) {
+                    copy.set_size(Xp.n_rows, Xp.n_cols);
+                    preferHugePages(copy.memptr(), sizeof(double) * copy.n_elem);
+                    arma::arrayops::copy(copy.memptr(), Xp.memptr(), Xp.n_elem);
+                    E = &copy;
                 }
-                E -= out.T.cols(deflated, upTo - 1) * out.P.cols(deflated, upTo - 1).t();
+                *E -= out.T.cols(deflated, upTo - 1) * out.P.cols(deflated, upTo - 1).t();
                 deflated = upTo;
             }
-            return copied ? E : Xp;
+            return E ? *E : Xp;
         };
         arma::mat starts, startScores;
         arma::uword nextStart = 0;
@@ -599,6 +610,20 @@ Result fitPca(const arma::mat& Xp, int nComponents, PCA::PCA_Algorithm algorithm
     out.R = out.P;
     out.tt = arma::sum(arma::square(out.T), 0).t();
     return ResultOk;
+}
+
+} // namespace
+
+Result fitPca(const arma::mat& Xp, int nComponents, PCA::PCA_Algorithm algorithm, LatentFactors& out,
+              QString& message, const KVB_OrvaneDLL_Control_Data* control)
+{
+    return fitPcaOn(Xp, nullptr, nComponents, algorithm, out, message, control);
+}
+
+Result fitPca(arma::mat&& Xp, int nComponents, PCA::PCA_Algorithm algorithm, LatentFactors& out, QString& message,
+              const KVB_OrvaneDLL_Control_Data* control)
+{
+    return fitPcaOn(Xp, &Xp, nComponents, algorithm, out, message, control);
 }
 
 Result fitPcr(const arma::mat& Xp, const arma::mat& Yp, int nComponents, PCR1::PCR_Algorithm algorithm,

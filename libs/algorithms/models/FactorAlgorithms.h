@@ -79,6 +79,10 @@ Result fitPlsKernel(const arma::mat& XtX, const arma::mat& XtY, const arma::mat&
 // W and R are set equal to P, Q and U are left empty.
 Result fitPca(const arma::mat& Xp, int nComponents, PCA::PCA_Algorithm algorithm, LatentFactors& out,
               QString& message, const KVB_OrvaneDLL_Control_Data* control = nullptr);
+// The same on a matrix the caller no longer needs: NIPALS deflates it in
+// place instead of a copy (Xp's values are undefined afterwards).
+Result fitPca(arma::mat&& Xp, int nComponents, PCA::PCA_Algorithm algorithm, LatentFactors& out, QString& message,
+              const KVB_OrvaneDLL_Control_Data* control = nullptr);
 
 // Principal component regression: the components of fitPca, then
 // q_a = Yp't_a / t_a't_a (scores are orthogonal).

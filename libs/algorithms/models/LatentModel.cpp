@@ -12,6 +12,7 @@
 #include <mutex>
 #include <new>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 #include "algorithms/ResultText.h"
@@ -33,11 +34,16 @@ const double kNaN = std::numeric_limits<double>::quiet_NaN();
 
 bool isRegression(LatentModelKind kind) { return kind != LatentModelKind::PCA; }
 
+// spareX, when given, is Xp itself, of no more use to the caller: a PCA
+// may work in it.
 Result fitFactors(const LatentModelParameters& params, const arma::mat& Xp, const arma::mat& Yp, int A,
-                  LatentFactors& f, QString& message)
+                  LatentFactors& f, QString& message, arma::mat* spareX = nullptr)
 {
     switch (params.kind) {
     case LatentModelKind::PCA:
+        if (spareX)
+            return Factors::fitPca(std::move(*spareX), A, PCA::PCA_Algorithm(params.algorithm), f, message,
+                                   params.control);
         return Factors::fitPca(Xp, A, PCA::PCA_Algorithm(params.algorithm), f, message, params.control);
     case LatentModelKind::PCR:
         return Factors::fitPcr(Xp, Yp, A, PCR1::PCR_Algorithm(params.algorithm), f, message, params.control);
@@ -512,7 +518,8 @@ Result crossValidate(const arma::mat& X, const arma::mat& Y, const LatentModelPa
                 failSegment(pr);
                 return;
             }
-            if (const Result fr = fitFactors(params, Xp, Yp, int(A), f, text); fr != ResultOk) {
+            // The part's preprocessed rows serve nothing past its fit.
+            if (const Result fr = fitFactors(params, Xp, Yp, int(A), f, text, &Xp); fr != ResultOk) {
                 failSegment(fr);
                 return;
             }
