@@ -19,11 +19,12 @@ void keepFreedMemory();
 // (2 MB on x86-64) where it offers them on request (Linux's transparent
 // huge pages in their "madvise" mode), so that the first writes to a large
 // fresh matrix take a page fault per 2 MB instead of one per 4 KB: the
-// faults, not the writes, were most of the time of making such a matrix
-// (copying 4,500 x 2,000 values to a fresh block took 0.45 s, the copy
-// itself a tenth of that). Only the whole huge pages inside the block are
-// advised; blocks under 4 MB are left alone. A hint: without effect where
-// the system has no such pages or does not take it.
+// faults, not the writes, are most of the time of making such a matrix
+// (copying 4,500 x 2,000 values took 0.26 s to a fresh block, 0.02 s to
+// one so advised and 0.005 s to one written before, on a virtual machine
+// with 8 cores). Only the whole huge pages inside the block are advised;
+// blocks under 4 MB are left alone. A hint: without effect where the
+// system has no such pages or does not take it.
 void preferHugePages(void* data, std::size_t bytes);
 
 } // namespace KVB
