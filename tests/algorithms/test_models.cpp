@@ -863,6 +863,25 @@ void TestModels::parallelPartsAgreeWithOneThread()
         QVERIFY(relDev(many.cvLeverage, one.cvLeverage) < 1e-12);
         QVERIFY(relDev(many.coefficients, one.coefficients) < 1e-12);
     }
+    // A PCA past the data's 12 directions into the noise (NIPALS from the
+    // truncated decomposition, level by level): the whole set's model,
+    // fitted beside the parts on several threads, and the parts as on one.
+    LatentModelParameters p;
+    p.kind = LatentModelKind::PCA;
+    p.algorithm = PCA::PCA_NIPALS;
+    p.maxComponents = 14;
+    p.cvIndex = blocks(1000, 10);
+    LatentModelResult one, many;
+    p.threads = 1;
+    QCOMPARE(Models::fitLatentModel(X, arma::mat(), p, one), ResultOk);
+    p.threads = 4;
+    QCOMPARE(Models::fitLatentModel(X, arma::mat(), p, many), ResultOk);
+    QVERIFY(relDev(many.factors.T, one.factors.T) < 1e-12);
+    QVERIFY(relDev(many.t2, one.t2) < 1e-12);
+    QVERIFY(relDev(many.xSampleQ, one.xSampleQ) < 1e-12);
+    QVERIFY(relDev(many.cvScores, one.cvScores) < 1e-12);
+    QVERIFY(relDev(many.pressX, one.pressX) < 1e-12);
+    QCOMPARE(many.suggestedComponents, one.suggestedComponents);
 }
 
 void TestModels::residualSumsAgreeWithTheResiduals()

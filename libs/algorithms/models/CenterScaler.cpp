@@ -5,6 +5,7 @@
 #include <atomic>
 #include <cmath>
 
+#include "algorithms/FreedMemory.h"
 #include "algorithms/ResultText.h"
 #include "algorithms/models/WorkerThreads.h"
 
@@ -101,6 +102,7 @@ Result CenterScaler::fitRows(const arma::mat& X, const arma::uvec& rows, CenterM
     }
     arma::rowvec centre(p), spread(p), factor(p);
     out.set_size(n, p);
+    preferHugePages(out.memptr(), sizeof(double) * out.n_elem);
     const arma::uword* r = rows.memptr();
     // Columns in tasks of 16, each on a buffer of its thread.
     constexpr arma::uword chunk = 16;

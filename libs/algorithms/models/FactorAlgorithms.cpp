@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "algorithms/FreedMemory.h"
 #include "algorithms/ResultText.h"
 #include "algorithms/models/ModelStatistics.h"
 #include "algorithms/models/TruncatedSvd.h"
@@ -439,14 +440,19 @@ Result fitPlsKernel(const arma::mat& XtX, const arma::mat& XtY, const arma::mat&
     return ResultOk;
 }
 
-Result fitPca(const arma::mat& Xp, int nComponents, PCA::PCA_Algorithm algorithm, LatentFactors& out,
-              QString& message, const KVB_OrvaneDLL_Control_Data* control)
+namespace {
+
+// fitPca; `spare`, when given, is Xp itself, which NIPALS may deflate in
+// place.
+Result fitPcaOn(const arma::mat& Xp, arma::mat* spare, int nComponents, PCA::PCA_Algorithm algorithm,
+                LatentFactors& out, QString& message, const KVB_OrvaneDLL_Control_Data* control)
 {
     out = LatentFactors();
     if (!checkSizes(Xp, nullptr, nComponents, message))
         return ResultError;
     if (const double sx = safeScale(Xp); sx != 1.0) {
-        const Result r = fitPca(Xp / sx, nComponents, algorithm, out, message, control);
+        arma::mat scaled = Xp / sx;
+        const Result r = fitPcaOn(scaled, &scaled, nComponents, algorithm, out, message, control);
         if (r == ResultOk)
             scaleBack(out, sx, 1.0);
         return r;
@@ -489,7 +495,6 @@ Result fitPca(const arma::mat& Xp, int nComponents, PCA::PCA_Algorithm algorithm
         out.T = U.cols(0, A - 1);
         out.T.each_row() %= s.subvec(0, A - 1).t();
     } else if (algorithm == PCA::PCA_NIPALS) {
-        arma::mat E = Xp;
         out.T.set_size(Xp.n_rows, A);
         out.P.set_size(Xp.n_cols, A);
         // Where two singular values lie close together the iteration creeps
@@ -504,27 +509,61 @@ Result fitPca(const arma::mat& Xp, int nComponents, PCA::PCA_Algorithm algorithm
         // full decomposition of what is left would cost, that decomposition
         // gives the starts of it and of the following ones.
         const int patience = int(std::min(Xp.n_rows, Xp.n_cols) / 10) + 50;
-        arma::mat starts;
+        // A triplet that leadingTriplets kept is already the iteration's
+        // fixed point (its residual |E'u - s v| is below 1e-13 s, where the
+        // iteration would stop at its first step): it is taken as it is,
+        // t = u s and p = v, without the three passes over E of that step.
+        // What is left, E = Xp - T P', is made only when it is read, with
+        // all the components taken since in one product (one pass over it
+        // where deflating each in turn takes one per component), in Xp
+        // itself where the caller has no more use for it.
+        arma::mat copy;
+        arma::mat* E = nullptr;
+        arma::uword deflated = 0;   // components subtracted from E
+        const auto rest = [&](arma::uword upTo) -> const arma::mat& {
+            if (deflated < upTo) {
+                if (!E && spare) {
+                    E = spare;
+                } else if (!E) {
+                    copy.set_size(Xp.n_rows, Xp.n_cols);
+                    preferHugePages(copy.memptr(), sizeof(double) * copy.n_elem);
+                    arma::arrayops::copy(copy.memptr(), Xp.memptr(), Xp.n_elem);
+                    E = &copy;
+                }
+                *E -= out.T.cols(deflated, upTo - 1) * out.P.cols(deflated, upTo - 1).t();
+                deflated = upTo;
+            }
+            return E ? *E : Xp;
+        };
+        arma::mat starts, startScores;
         arma::uword nextStart = 0;
         bool decomposed = false;   // the full decomposition was taken
         for (arma::uword a = 0; a < A; ++a) {
             if (stopped(control, message))
                 return ResultCancelled;
             if (truncated && !decomposed && nextStart >= starts.n_cols) {
-                arma::mat leading;
-                if (leadingTriplets(E, A - a, leading, starts) == 0)
+                if (leadingTriplets(rest(a), A - a, startScores, starts) == 0) {
                     starts.reset();
+                    startScores.reset();
+                }
                 nextStart = 0;
             }
-            arma::vec t;
-            if (nextStart < starts.n_cols) {
-                t = E * starts.col(nextStart++);
+            arma::vec t, pa;
+            const bool converged = !decomposed && nextStart < startScores.n_cols;
+            if (converged) {
+                t = startScores.col(nextStart);
+                pa = starts.col(nextStart++);
             } else {
-                const arma::rowvec colNorms = arma::sum(arma::square(E), 0);
-                t = E.col(colNorms.index_max());
+                const arma::mat& R = rest(a);
+                if (nextStart < starts.n_cols) {
+                    t = R * starts.col(nextStart++);
+                } else {
+                    const arma::rowvec colNorms = arma::sum(arma::square(R), 0);
+                    t = R.col(colNorms.index_max());
+                }
             }
-            arma::vec pa;
-            for (int it = 0; it < 20000; ++it) {
+            for (int it = 0; !converged && it < 20000; ++it) {
+                const arma::mat& R = rest(a);
                 if ((it & 63) == 63 && stopped(control, message))
                     return ResultCancelled;
                 if (it == patience && !decomposed) {
@@ -532,19 +571,20 @@ Result fitPca(const arma::mat& Xp, int nComponents, PCA::PCA_Algorithm algorithm
                     arma::vec s;
                     // "both" runs the divide-and-conquer driver; asking for V
                     // alone falls back to a far slower one.
-                    if (arma::svd_econ(U, s, V, E, "both", "dc") || arma::svd_econ(U, s, V, E, "both", "std")) {
+                    if (arma::svd_econ(U, s, V, R, "both", "dc") || arma::svd_econ(U, s, V, R, "both", "std")) {
                         starts = V.cols(0, std::min<arma::uword>(A - a, V.n_cols) - 1);
+                        startScores.reset();
                         nextStart = 0;
                         decomposed = true;
-                        t = E * starts.col(nextStart++);
+                        t = R * starts.col(nextStart++);
                     }
                 }
-                pa = E.t() * t;
+                pa = R.t() * t;
                 const double pn = arma::norm(pa);
                 if (!(pn > 0.0))
                     break;
                 pa /= pn;
-                arma::vec tNew = E * pa;
+                arma::vec tNew = R * pa;
                 const double change = arma::norm(tNew - t), size = arma::norm(tNew);
                 t = std::move(tNew);
                 if (change <= 1e-13 * size)
@@ -554,7 +594,6 @@ Result fitPca(const arma::mat& Xp, int nComponents, PCA::PCA_Algorithm algorithm
                 message = tooFewDirections(nComponents, int(a));
                 return ResultError;
             }
-            E -= t * pa.t();
             out.T.col(a) = t;
             out.P.col(a) = pa;
         }
@@ -571,6 +610,20 @@ Result fitPca(const arma::mat& Xp, int nComponents, PCA::PCA_Algorithm algorithm
     out.R = out.P;
     out.tt = arma::sum(arma::square(out.T), 0).t();
     return ResultOk;
+}
+
+} // namespace
+
+Result fitPca(const arma::mat& Xp, int nComponents, PCA::PCA_Algorithm algorithm, LatentFactors& out,
+              QString& message, const KVB_OrvaneDLL_Control_Data* control)
+{
+    return fitPcaOn(Xp, nullptr, nComponents, algorithm, out, message, control);
+}
+
+Result fitPca(arma::mat&& Xp, int nComponents, PCA::PCA_Algorithm algorithm, LatentFactors& out, QString& message,
+              const KVB_OrvaneDLL_Control_Data* control)
+{
+    return fitPcaOn(Xp, &Xp, nComponents, algorithm, out, message, control);
 }
 
 Result fitPcr(const arma::mat& Xp, const arma::mat& Yp, int nComponents, PCR1::PCR_Algorithm algorithm,

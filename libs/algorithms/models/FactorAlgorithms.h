@@ -74,11 +74,17 @@ Result fitPlsKernel(const arma::mat& XtX, const arma::mat& XtY, const arma::mat&
 // changes by less than 1e-13 relative, started where that applies from the
 // largest triplets of what is left, so that a component whose singular
 // value lies close to the next one (which the iteration approaches at the
-// rate of their ratio) needs a step or two instead of thousands. Sign convention:
+// rate of their ratio) needs a step or two instead of thousands; a triplet
+// that already meets a decomposition's accuracy (TruncatedSvd.h, step 3)
+// is the iteration's fixed point and is taken as it is. Sign convention:
 // the largest element (in magnitude) of each loading vector is positive.
 // W and R are set equal to P, Q and U are left empty.
 Result fitPca(const arma::mat& Xp, int nComponents, PCA::PCA_Algorithm algorithm, LatentFactors& out,
               QString& message, const KVB_OrvaneDLL_Control_Data* control = nullptr);
+// The same on a matrix the caller no longer needs: NIPALS deflates it in
+// place instead of a copy (Xp's values are undefined afterwards).
+Result fitPca(arma::mat&& Xp, int nComponents, PCA::PCA_Algorithm algorithm, LatentFactors& out, QString& message,
+              const KVB_OrvaneDLL_Control_Data* control = nullptr);
 
 // Principal component regression: the components of fitPca, then
 // q_a = Yp't_a / t_a't_a (scores are orthogonal).

@@ -5,12 +5,14 @@
 #include <algorithm>
 #include <atomic>
 #include <exception>
+#include <functional>
 #include <cmath>
 #include <limits>
 #include <memory>
 #include <mutex>
 #include <new>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 #include "algorithms/ResultText.h"
@@ -32,11 +34,16 @@ const double kNaN = std::numeric_limits<double>::quiet_NaN();
 
 bool isRegression(LatentModelKind kind) { return kind != LatentModelKind::PCA; }
 
+// spareX, when given, is Xp itself, of no more use to the caller: a PCA
+// may work in it.
 Result fitFactors(const LatentModelParameters& params, const arma::mat& Xp, const arma::mat& Yp, int A,
-                  LatentFactors& f, QString& message)
+                  LatentFactors& f, QString& message, arma::mat* spareX = nullptr)
 {
     switch (params.kind) {
     case LatentModelKind::PCA:
+        if (spareX)
+            return Factors::fitPca(std::move(*spareX), A, PCA::PCA_Algorithm(params.algorithm), f, message,
+                                   params.control);
         return Factors::fitPca(Xp, A, PCA::PCA_Algorithm(params.algorithm), f, message, params.control);
     case LatentModelKind::PCR:
         return Factors::fitPcr(Xp, Yp, A, PCR1::PCR_Algorithm(params.algorithm), f, message, params.control);
@@ -356,9 +363,14 @@ struct FoldAccumulators
     arma::vec pressX;   // A+1
 };
 
+// The whole set's model, when it is fitted beside the parts: called with
+// the number of threads it may take; its failure is reported with its own
+// message, as when it runs first.
+using WholeSetFit = std::function<Result(int threads, QString& message)>;
+
 Result crossValidate(const arma::mat& X, const arma::mat& Y, const LatentModelParameters& params,
                      LatentModelResult& r, StepProgress& progress, const CrossMoments* mom, int threads,
-                     const StatScales& sc)
+                     const StatScales& sc, const WholeSetFit& wholeSet = WholeSetFit())
 {
     const bool regression = isRegression(params.kind);
     const bool needX = params.computeXResiduals || params.kind == LatentModelKind::PCA;
@@ -398,11 +410,17 @@ Result crossValidate(const arma::mat& X, const arma::mat& Y, const LatentModelPa
         stop = true;
     };
 
+    // The whole set's fit, when given, is the first task (the largest).
+    const size_t tasks = F + (wholeSet ? 1 : 0);
+    Result wholeSetError = ResultOk;
+    QString wholeSetMessage;
+
     // Memory the folds need at every size, taken here on the calling thread
     // (the task threads' own pools are given back to the system, and
     // faulted in again, far more eagerly): each worker's held-out rows,
     // centred and scaled.
-    const int workers = int(std::min<size_t>(size_t(std::max(1, threads)), F));
+    const int workers = int(std::min<size_t>(size_t(std::max(1, threads)), tasks));
+    const int threadsPerTask = std::max(1, threads / workers);
     arma::uword largestHeld = 0;
     for (const auto& s : segments)
         largestHeld = std::max(largestHeld, s.n_elem);
@@ -500,7 +518,8 @@ Result crossValidate(const arma::mat& X, const arma::mat& Y, const LatentModelPa
                 failSegment(pr);
                 return;
             }
-            if (const Result fr = fitFactors(params, Xp, Yp, int(A), f, text); fr != ResultOk) {
+            // The part's preprocessed rows serve nothing past its fit.
+            if (const Result fr = fitFactors(params, Xp, Yp, int(A), f, text, &Xp); fr != ResultOk) {
                 failSegment(fr);
                 return;
             }
@@ -555,9 +574,35 @@ Result crossValidate(const arma::mat& X, const arma::mat& Y, const LatentModelPa
                 fail(ResultCancelled, cancelledMessage());
                 return;
             }
-            const size_t fi = next++;
-            if (fi >= F)
+            size_t fi = next++;
+            if (fi >= tasks)
                 return;
+            if (wholeSet) {
+                if (fi == 0) {
+                    Result code = ResultOk;
+                    QString text;
+                    try {
+                        code = wholeSet(threadsPerTask, text);
+                    } catch (const std::bad_alloc&) {
+                        code = ResultOutOfMemory;
+                        text = QCoreApplication::translate("KVB::Models", "Not enough memory for the model.");
+                    } catch (const std::exception& e) {
+                        code = ResultError;
+                        text = computationFailedMessage(e);
+                    }
+                    if (code != ResultOk) {
+                        {
+                            std::lock_guard<std::mutex> lock(errorMutex);
+                            wholeSetError = code;
+                            wholeSetMessage = text;
+                        }
+                        stop = true;
+                        return;
+                    }
+                    continue;
+                }
+                --fi;
+            }
             try {
                 runFold(fi, w);
             } catch (const std::bad_alloc&) {
@@ -570,8 +615,13 @@ Result crossValidate(const arma::mat& X, const arma::mat& Y, const LatentModelPa
     };
 
     {
-        BlasThreads blas(std::max(1, threads / workers));
+        BlasThreads blas(threadsPerTask);
         WorkerThreads::run(workers, worker);
+    }
+    // The whole set's failure is the one to tell, as when it runs first.
+    if (wholeSetError != ResultOk) {
+        r.message = wholeSetMessage;
+        return wholeSetError;
     }
     if (error != ResultOk) {
         r.message = errorMessage;
@@ -669,12 +719,54 @@ Result fitImpl(const arma::mat& X, const arma::mat& Y, const LatentModelParamete
     // cross-products, which the segments then take without a pass over the
     // data, as much as all segments together.
     const int F = int(segments.size());
+    // Where each part is fitted on the data, the whole set's model is one
+    // more task beside them, every task on one thread, when that adds no
+    // round of tasks (10 parts on 8 threads: 2 rounds either way). Run
+    // first on every thread instead, its multithreaded BLAS calls gain far
+    // less than their share of the cores: a large part of a PCA's time is
+    // LAPACK's reduction to tridiagonal form, whose matrix-vector products
+    // are bound by memory, not by the number of cores; and on a machine
+    // busy with other work the BLAS threads, which wait for one another at
+    // every call, were found up to nine times slower than one thread.
+    QString segmentsWhy;
+    const bool beside = !params.cvIndex.is_empty() && !crossProducts && threads > 1 && F % threads != 0
+                        && Gfun::checkCVindex(params.cvIndex, int(X.n_rows), A, r.centred, segmentsWhy) == ResultOk;
     StepProgress progress(params.progress, params.progressContext, 1 + F + (crossProducts ? F : 0));
     const QString wholeSet = QCoreApplication::translate("KVB::Models", "Model of all calibration samples");
     progress.step(wholeSet, 0);
     std::unique_ptr<CrossMoments> mom;
     StatScales stats;
     arma::mat Xp, Yp;
+    // The whole set's model and statistics, on `fitThreads` threads; a
+    // failure (or cancel) returns its code with `message` set.
+    const auto fitWholeSet = [&](int fitThreads, QString& message) -> Result {
+        if (mom) {
+            // The whole set's cross-products come from the same sums as the
+            // parts', centred and scaled as preprocess did.
+            const CrossMoments::Sums& s = mom->all;
+            const bool mean = params.center == CDataPretreat::CenterMean;
+            const arma::rowvec dx = mean ? arma::rowvec(s.sx / s.n) : arma::rowvec(r.xScaler.center() - mom->cx0);
+            const arma::rowvec dy = mean ? arma::rowvec(s.sy / s.n) : arma::rowvec(r.yScaler.center() - mom->cy0);
+            const arma::mat XtX = CrossMoments::assemble(s.G, nullptr, s.sx, s.sx, dx, dx, s.n, r.xScaler.factor(), r.xScaler.factor());
+            const arma::mat XtY = CrossMoments::assemble(s.GXY, nullptr, s.sx, s.sy, dx, dy, s.n, r.xScaler.factor(), r.yScaler.factor());
+            if (const Result fr = Factors::fitPlsKernel(XtX, XtY, Xp, Yp, A, r.factors, message, params.control);
+                fr != ResultOk)
+                return fr;
+        } else if (const Result fr = fitFactors(params, Xp, Yp, A, r.factors, message); fr != ResultOk) {
+            return fr;
+        }
+        if (!waitWhilePaused(params.control)) {
+            message = cancelledMessage();
+            return ResultCancelled;
+        }
+        calibrationStatistics(Xp, Yc, Yp, params, stats, fitThreads, r);
+        if (!waitWhilePaused(params.control)) {
+            message = cancelledMessage();
+            return ResultCancelled;
+        }
+        progress.step(wholeSet);
+        return ResultOk;
+    };
     {
         // One level of parallelism at a time: while the parts' sums are
         // built the work is shared among this function's threads, each
@@ -690,9 +782,10 @@ Result fitImpl(const arma::mat& X, const arma::mat& Y, const LatentModelParamete
         }
         if (!waitWhilePaused(params.control))
             return cancelled();
-        // The whole set's model and statistics run alone: there the BLAS
-        // takes every thread (a cross-validated model of 20,000 x 200 or
-        // 2,000 x 1,500 was 15 % faster so, its segments included).
+        // The whole set's model and statistics, when they run before the
+        // parts, run alone: there the BLAS takes every thread (a
+        // cross-validated model of 20,000 x 200 or 2,000 x 1,500 was 15 %
+        // faster so than on one, its segments included).
         BlasThreads wholeSetBlas(threads);
         // Straight from X into Xp, column by column, so that a cancel is
         // seen while the largest matrix of the fit is being made.
@@ -702,36 +795,20 @@ Result fitImpl(const arma::mat& X, const arma::mat& Y, const LatentModelParamete
             return pr;
         if (!waitWhilePaused(params.control))
             return cancelled();
-        if (mom) {
-            // The whole set's cross-products come from the same sums as the
-            // parts', centred and scaled as preprocess did.
-            const CrossMoments::Sums& s = mom->all;
-            const bool mean = params.center == CDataPretreat::CenterMean;
-            const arma::rowvec dx = mean ? arma::rowvec(s.sx / s.n) : arma::rowvec(r.xScaler.center() - mom->cx0);
-            const arma::rowvec dy = mean ? arma::rowvec(s.sy / s.n) : arma::rowvec(r.yScaler.center() - mom->cy0);
-            const arma::mat XtX = CrossMoments::assemble(s.G, nullptr, s.sx, s.sx, dx, dx, s.n, r.xScaler.factor(), r.xScaler.factor());
-            const arma::mat XtY = CrossMoments::assemble(s.GXY, nullptr, s.sx, s.sy, dx, dy, s.n, r.xScaler.factor(), r.yScaler.factor());
-            if (const Result fr = Factors::fitPlsKernel(XtX, XtY, Xp, Yp, A, r.factors, r.message, params.control);
-                fr != ResultOk)
+        stats.x = rangeScaleOf(Xp, threads);
+        stats.y = regression ? ModelStats::rangeScale(Yp) : 1.0;
+        if (!beside) {
+            if (const Result fr = fitWholeSet(threads, r.message); fr != ResultOk)
                 return fr;
-        } else if (const Result fr = fitFactors(params, Xp, Yp, A, r.factors, r.message); fr != ResultOk) {
-            return fr;
         }
-        if (!waitWhilePaused(params.control))
-            return cancelled();
-        StatScales sc;
-        sc.x = rangeScaleOf(Xp, threads);
-        sc.y = regression ? ModelStats::rangeScale(Yp) : 1.0;
-        stats = sc;
-        calibrationStatistics(Xp, Yc, Yp, params, sc, threads, r);
     }
-    if (!waitWhilePaused(params.control))
-        return cancelled();
-    progress.step(wholeSet);
     if (!params.cvIndex.is_empty()) {
-        Xp.reset();
-        Yp.reset();
-        const Result cv = crossValidate(X, Yc, params, r, progress, mom.get(), threads, stats);
+        if (!beside) {
+            Xp.reset();
+            Yp.reset();
+        }
+        const Result cv = crossValidate(X, Yc, params, r, progress, mom.get(), threads, stats,
+                                        beside ? WholeSetFit(fitWholeSet) : WholeSetFit());
         if (cv != ResultOk)
             return cv;
     }

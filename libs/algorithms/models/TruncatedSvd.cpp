@@ -8,6 +8,8 @@
 #include <random>
 #include <vector>
 
+#include "algorithms/FreedMemory.h"
+
 namespace KVB {
 namespace Factors {
 
@@ -206,7 +208,12 @@ arma::uword leadingTriplets(const arma::mat& M, arma::uword want, arma::mat& T, 
         return wide ? arma::mat(M * (M.t() * Q)) : arma::mat(M.t() * (M * Q));
     };
     if (k <= kDenseOrder || !krylovEigenpairs(implicit, k, want, b, values, Vb)) {
-        arma::mat C = wide ? arma::mat(M * M.t()) : arma::mat(M.t() * M);
+        arma::mat C(k, k, arma::fill::none);
+        preferHugePages(C.memptr(), sizeof(double) * C.n_elem);
+        if (wide)
+            C = M * M.t();
+        else
+            C = M.t() * M;
         if (!denseEigenpairs(C, b, values, Vb))
             return 0;
     }
