@@ -264,6 +264,12 @@ Result fitKMeans(const arma::mat& X, const KMeansParameters& params, KMeansResul
         if (Gfun::needsMetric(params.distance)) {
             if (const Result r = Gfun::distanceMetric(Xp, params.distance, metric, ctx))
                 return fail(result.message, r);
+            // Samples all alike give the variables no weight: every sample
+            // would lie at distance 0 from every centroid.
+            if (!arma::any(arma::vectorise(metric.weights) != 0.0))
+                return fail(QCoreApplication::translate(
+                    "KVB::KMeans", "The samples are all alike: the distance measure takes its weights from how they "
+                                   "differ and finds none."));
         }
         std::mt19937 rng(params.seed);
         // Steps: each run of the refined start on its sub-sample and on the

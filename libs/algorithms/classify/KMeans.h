@@ -49,7 +49,8 @@ struct KMeansParameters
 // with the seed start it. The standardized Euclidean and Mahalanobis
 // distances weigh the variables by the samples clustered (preprocessed),
 // the same through the whole fit (not by the centroids of an iteration)
-// and for new samples: the model keeps that metric.
+// and for new samples: the model keeps that metric; samples all alike,
+// which give it no weight, are refused.
 struct KMeansResult
 {
     Result status = ResultError;
