@@ -42,6 +42,9 @@ struct KMeansParameters
 
 // Lloyd iterations: each sample to its nearest centroid (ties to the lower
 // cluster), each centroid the mean of its samples, until no sample moves.
+// A centroid whose new mean lies within rounding of it (a few ulps of the
+// data's magnitude per member) stays where it is, so that samples equal
+// value for value, split between clusters, settle as any others do.
 // A run that reaches maxIterations first assigns the samples once more to
 // the centroids it returns: labels, distances and within sums are always
 // those of the returned centroids.
