@@ -883,13 +883,6 @@
     </message>
 </context>
 <context>
-    <name>KVB::Interfaces::NodeCommandModelKMeans</name>
-    <message>
-        <source>The samples are all alike: the distance measure takes its weights from how they differ and finds none.</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
     <name>KVB::Interfaces::NodeCommandModelPCAMD</name>
     <message>
         <source>PCA-MD needs exactly one dependent variable y with the classes.</source>
@@ -2957,6 +2950,10 @@
     </message>
     <message>
         <source>The new samples have %1 variables; the model has %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The samples are all alike: the distance measure takes its weights from how they differ and finds none.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -883,13 +883,6 @@
     </message>
 </context>
 <context>
-    <name>KVB::Interfaces::NodeCommandModelKMeans</name>
-    <message>
-        <source>The samples are all alike: the distance measure takes its weights from how they differ and finds none.</source>
-        <translation>所有样本都相同：该距离度量的权重取自样本之间的差异，而样本之间没有差异。</translation>
-    </message>
-</context>
-<context>
     <name>KVB::Interfaces::NodeCommandModelPCAMD</name>
     <message>
         <source>PCA-MD needs exactly one dependent variable y with the classes.</source>
@@ -2958,6 +2951,10 @@
     <message>
         <source>The new samples have %1 variables; the model has %2.</source>
         <translation>新样本有 %1 个变量；模型有 %2 个。</translation>
+    </message>
+    <message>
+        <source>The samples are all alike: the distance measure takes its weights from how they differ and finds none.</source>
+        <translation>所有样本都相同：该距离度量的权重取自样本之间的差异，而样本之间没有差异。</translation>
     </message>
 </context>
 <context>

@@ -11,6 +11,7 @@
 #include "algorithms/classify/ClusteringCommon.h"
 #include "algorithms/models/Gfun.h"
 #include "algorithms/models/LatentModel.h"
+#include "algorithms/models/ModelStatistics.h"
 #include "algorithms/models/Opls.h"
 #include "algorithms/models/PlsDa.h"
 #include "algorithms/svm/Svm.h"
@@ -671,6 +672,74 @@ private slots:
         QVERIFY2(KMeans::predictKMeans(km, fresh, labels, D, msg) == ResultOk, qPrintable(msg));
         const double predicted = relDev(D, TestSupport::metricDistances(fresh, km.centroids, X, mahalanobis));
         QVERIFY2(predicted <= 1e-12, qPrintable(QString::number(predicted)));
+    }
+
+    // Samples equal value for value: ten copies of one row, and for three
+    // clusters five copies each of two rows, whose means differ from them
+    // in the last bits. A run that split copies between clusters drew them
+    // to the copy a centroid sat on and back, pass after pass, and ended at
+    // its limit unconverged. Now every measure settles within a few passes
+    // at any magnitude, and says it converged; each cluster holds copies of
+    // one row only, and none is empty (where clusters outnumber the
+    // distinct rows a cluster takes a copy, as an emptied cluster takes a
+    // sample). The standardized and Mahalanobis distances take no weights
+    // from samples all alike and refuse them; the squared Euclidean
+    // distances of the two rows times 1e200 or 1e-200 are beyond a double.
+    void kmeansOfCopies_data()
+    {
+        QTest::addColumn<int>("distance");
+        QTest::addColumn<int>("clusters");
+        for (int d = Gfun::Euclidean; d <= Gfun::BrayCurtis; ++d)
+            for (const int k : {2, 3})
+                QTest::newRow(qPrintable(QStringLiteral("distance %1, K = %2").arg(d).arg(k))) << d << k;
+    }
+    void kmeansOfCopies()
+    {
+        QFETCH(int, distance);
+        QFETCH(int, clusters);
+        const arma::rowvec a{0.1, 0.7, 1.3, 2.9, 0.3, 0.35, 1.7, 0.01, 3.3};
+        const arma::rowvec b = arma::reverse(a);
+        const arma::mat alike = arma::repmat(a, 10, 1);
+        const arma::mat two = arma::join_cols(arma::repmat(a, 5, 1), arma::repmat(b, 5, 1));
+        const bool weighted = Gfun::needsMetric(Gfun::Distance_Type(distance));
+        for (const double factor : {1.0, 1e200, 1e-200})
+            for (const bool allAlike : {true, false}) {
+                if (!allAlike && clusters < 3)
+                    continue;
+                const arma::mat X = (allAlike ? alike : two) * factor;
+                const QString what =
+                    QStringLiteral("%1 x %2")
+                        .arg(allAlike ? QLatin1String("copies of one row") : QLatin1String("copies of two rows"))
+                        .arg(factor);
+                KMeans::KMeansParameters kp;
+                kp.clusters = clusters;
+                kp.distance = Gfun::Distance_Type(distance);
+                kp.maxIterations = 300;
+                KMeans::KMeansResult r;
+                const Result status = KMeans::fitKMeans(X, kp, r);
+                if (weighted && allAlike) {
+                    QVERIFY2(status == ResultError && r.labels.is_empty(), qPrintable(what));
+                    QVERIFY2(r.message.startsWith(QStringLiteral("The samples are all alike")), qPrintable(r.message));
+                    continue;
+                }
+                if (distance == Gfun::SquaredEuclidean && !allAlike && factor != 1.0) {
+                    QCOMPARE(status, ResultError);
+                    QCOMPARE(r.message, ModelStats::magnitudeMessage());
+                    continue;
+                }
+                QVERIFY2(status == ResultOk, qPrintable(what + QStringLiteral(": ") + r.message));
+                QVERIFY2(r.converged && r.iterations <= 4,
+                         qPrintable(QStringLiteral("%1: %2 passes, converged %3").arg(what).arg(r.iterations).arg(r.converged)));
+                QVERIFY2(r.distances.is_finite(), qPrintable(what));
+                for (arma::uword c = 0; c < arma::uword(clusters); ++c) {
+                    const arma::uvec members = arma::find(r.labels == c);
+                    QVERIFY2(!members.is_empty(), qPrintable(QStringLiteral("%1: cluster %2 is empty").arg(what).arg(c)));
+                    QCOMPARE(r.clusterSizes[c], members.n_elem);
+                    for (const arma::uword i : members)
+                        QVERIFY2(arma::all(X.row(i) == X.row(members[0])),
+                                 qPrintable(QStringLiteral("%1: cluster %2 mixes rows").arg(what).arg(c)));
+                }
+            }
     }
 
     // SVM, KNN, K-means and HCA tell their progress stage by stage: the

@@ -919,6 +919,62 @@ private slots:
         QVERIFY(m.yFit.is_finite() && m.yCV.is_finite());
     }
 
+    // Parameters beyond the range of a double are refused with the
+    // magnitude message before libsvm sees them (they used to be refused
+    // as "C must be greater than 0 (it is inf)", or, on a gamma axis past
+    // its first level, trained on kernels of NaN): the grid of the SVR of
+    // y x 1e306 with its C axis shifted with y (1e307 to 1e309), a C axis
+    // ending just past the largest double, a gamma axis to 1e309, a C axis
+    // below the smallest double; and fits given an infinite C, gamma or
+    // epsilon.
+    void svmParametersBeyondADouble_data()
+    {
+        QTest::addColumn<double>("cStart");
+        QTest::addColumn<double>("cEnd");
+        QTest::addColumn<double>("cStep");
+        QTest::addColumn<double>("gammaEnd");
+        QTest::addColumn<double>("yFactor");
+        QTest::newRow("SVR of y x 1e306, C axis to 1e309") << 307.0 << 309.0 << 1.0 << 0.0 << 1e306;
+        QTest::newRow("C axis to 10^308.3") << 307.5 << 308.3 << 0.4 << 0.0 << 1.0;
+        QTest::newRow("gamma axis to 1e309") << 0.0 << 1.0 << 1.0 << 309.0 << 1.0;
+        QTest::newRow("C axis from 1e-400") << -400.0 << 0.0 << 200.0 << 0.0 << 1.0;
+    }
+    void svmParametersBeyondADouble()
+    {
+        QFETCH(double, cStart);
+        QFETCH(double, cEnd);
+        QFETCH(double, cStep);
+        QFETCH(double, gammaEnd);
+        QFETCH(double, yFactor);
+        SVM::GridSearchParameters g;
+        g.svm = svrInUnitsOf(EPSILON_SVR, RBF, yFactor, data.X.n_rows);
+        g.svm.svm.eps = 0.001 * yFactor;
+        g.cStart = cStart;
+        g.cEnd = cEnd;
+        g.cStep = cStep;
+        g.gammaStart = gammaEnd - 2;
+        g.gammaEnd = gammaEnd;
+        SVM::SVR_GridSearch r;
+        QCOMPARE(SVM::gridSearch(data.X, data.y * yFactor, g, r), ResultError);
+        QCOMPARE(r.message, QStringLiteral("The grid search failed: %1").arg(ModelStats::magnitudeMessage()));
+        QVERIFY(r.scores.is_empty());
+
+        const double inf = arma::datum::inf;
+        for (const auto& [what, C, gamma, epsilon] : {std::tuple{"C", inf, 0.1, 0.1}, {"gamma", 100.0, inf, 0.1},
+                                                       {"epsilon", 100.0, 0.1, inf}}) {
+            SVM::SvmParameters p = svmRecord(EPSILON_SVR, RBF, data.X.n_rows);
+            p.svm.eps = 0.001;
+            p.svm.C = C;
+            p.svm.gamma = gamma;
+            p.svm.p = epsilon;
+            SVM::SvmResult m;
+            QCOMPARE(SVM::fitSvr(data.X, data.y, p, m), ResultError);
+            QVERIFY2(m.message == ModelStats::magnitudeMessage(), qPrintable(QStringLiteral("infinite %1: %2")
+                                                                                 .arg(QLatin1String(what), m.message)));
+            QVERIFY(!m.model);
+        }
+    }
+
     // An SVR of y near the largest double (octane x 1e306, its tube width, C
     // and tolerance in y's units) predicts new samples in y's units; where
     // a prediction lies beyond the largest double (samples a thousand times

@@ -11,10 +11,12 @@
 #include <memory>
 
 #include "ModelingFixtures.h"
+#include "algorithms/models/ModelStatistics.h"
 #include "algorithms/svm/Svm.h"
 #include "modeling/GridSearchDialog_SVC.h"
 #include "modeling/GridSearchDialog_SVR.h"
 #include "modeling/GridSearchRunner.h"
+#include "modeling/SvmGridJob.h"
 #include "modeling/ModelParameterDlg_SVC.h"
 #include "modeling/SvmParameterPanel.h"
 #include "nodes/models/NodeCommandModelSVC.h"
@@ -66,6 +68,7 @@ private slots:
     void boundsTakeNumbersOnly();
     void reversedBoundsAreSwapped();
     void failureIsReported();
+    void parametersBeyondADouble();
     void cancelStopsTheSearch();
     void searchWithThePlotWindowOpen();
 };
@@ -234,6 +237,46 @@ void TestGridSearch::failureIsReported()
     svr.startButton()->click();
     QCOMPARE(again.texts.size(), 1);
     QVERIFY(again.texts.first().contains(QStringLiteral("\"nothing\"")));
+}
+
+// The SVR of y about 1e306: a grid whose C a double cannot hold says so
+// with the magnitude message, never "C must be greater than 0 (it is
+// inf)": the search job with its C axis shifted with y to 1e309, and the
+// dialog, whose C axis stays below 1e100, on its own grid (C 0.01 to 100,
+// below a double in y's units).
+void TestGridSearch::parametersBeyondADouble()
+{
+    arma::arma_rng::set_seed(5);
+    const arma::mat X = arma::randn<arma::mat>(20, 4);
+    const arma::mat y = (X.col(0) + 2.0 * X.col(1) + 10.0) * 1e306;
+    std::unique_ptr<NodeMatrix> matrix(modelingMatrix(X, y));
+    SvmGridSetup setup;
+    setup.training = matrix.get();
+    setup.yName = QStringLiteral("y1");
+    setup.parameter = KVB::SVM::defaultParameter();
+    setup.parameter.svm_type = EPSILON_SVR;
+    setup.parameter.p = 0.1 * 1e306;
+    setup.parameter.eps = 0.001 * 1e306;
+    setup.segments = 4;
+    const QString refusal = QStringLiteral("The grid search failed: %1").arg(KVB::ModelStats::magnitudeMessage());
+
+    SvmGridJob job;
+    QString error;
+    QVERIFY2(job.prepare(setup, true, error), qPrintable(error));
+    job.cStart = 305;
+    job.cEnd = 309;
+    job.cStep = 1;
+    const KVB_OrvaneDLL_Control_Data control(false, false);
+    QCOMPARE(job.run(control), KVB::ResultError);
+    QCOMPARE(job.result.message, refusal);
+    QVERIFY(job.result.scores.is_empty());
+
+    GridSearchDialog_SVR grid(setup);
+    BoxReply ok(QMessageBox::Ok);
+    grid.startButton()->click();
+    QCOMPARE(ok.texts, QStringList{refusal});
+    QCOMPARE(grid.resultModel()->rowCount(), 0);
+    QVERIFY(!grid.bestButton()->isEnabled());
 }
 
 void TestGridSearch::cancelStopsTheSearch()

@@ -2394,7 +2394,7 @@ ZH_IN.update({(c, s): t for c, entries in {
 }.items() for s, t in entries.items()})
 # K-means refused for samples all alike under a distance that weighs them.
 ZH_IN.update({
-    ("KVB::Interfaces::NodeCommandModelKMeans",
+    ("KVB::KMeans",
      "The samples are all alike: the distance measure takes its weights from how they differ and finds none."):
         "所有样本都相同：该距离度量的权重取自样本之间的差异，而样本之间没有差异。",
 })

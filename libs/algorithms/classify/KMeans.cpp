@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numeric>
 #include <random>
 #include <utility>
@@ -72,12 +73,34 @@ std::vector<std::pair<arma::uword, arma::uword>> kmFillEmpty(const arma::mat& D,
     return filled;
 }
 
+// Whether a centroid moves from `from` to `to` by more than rounding. A
+// mean of m values is rounded by at most about m/2 eps of the largest of
+// them, and the centroid, the mean of its m' earlier members, by as much:
+// a move within (m + m' + 1) eps of the column's largest magnitude among
+// the samples clustered (`largest`) is rounding. The mean of copies of one
+// sample lies a few ulps off them; a centroid moved there would lose its
+// copies to a centroid on one of them, and win them back, on every pass.
+bool kmMovedBeyondRounding(const arma::rowvec& from, const arma::rowvec& to, const arma::rowvec& largest,
+                           double members)
+{
+    constexpr double eps = std::numeric_limits<double>::epsilon();
+    constexpr double tiniest = std::numeric_limits<double>::denorm_min();
+    for (arma::uword j = 0; j < to.n_elem; ++j)
+        if (std::abs(to[j] - from[j]) > (members + 1) * std::max(eps * largest[j], tiniest))
+            return true;
+    return false;
+}
+
 // Lloyd iterations from the centroids C (preprocessed space), the
-// standardized and Mahalanobis distances under the metric of the fit.
+// standardized and Mahalanobis distances under the metric of the fit. A
+// centroid whose members' mean lies within rounding of it stays where it
+// is: once no centroid moves beyond rounding, the next assignment is the
+// last one and the run has converged.
 Result kmLloyd(const arma::mat& Xp, arma::mat C, const KMeansParameters& p, const Gfun::DistanceMetric& metric,
                const ComputeContext& ctx, KmRun& run)
 {
     const arma::uword n = Xp.n_rows, k = C.n_rows;
+    const arma::rowvec largest = arma::max(arma::abs(Xp), 0);
     arma::uvec labels(n);
     labels.fill(k);   // nothing assigned yet
     arma::mat D;
@@ -93,15 +116,20 @@ Result kmLloyd(const arma::mat& Xp, arma::mat C, const KMeansParameters& p, cons
         if (!p.allowEmptyClusters)
             kmFillEmpty(D, next);
         const bool same = arma::all(next == labels);
-        labels = next;
+        const arma::uvec previous = std::move(labels);
+        labels = std::move(next);
         if (same) {
             run.converged = true;
             break;
         }
         for (arma::uword c = 0; c < k; ++c) {
             const arma::uvec members = arma::find(labels == c);
-            if (!members.is_empty())
-                C.row(c) = arma::mean(Xp.rows(members), 0);
+            if (members.is_empty())
+                continue;
+            const arma::rowvec mean = arma::mean(Xp.rows(members), 0);
+            const double before = double(arma::accu(previous == c));
+            if (kmMovedBeyondRounding(C.row(c), mean, largest, double(members.n_elem) + before))
+                C.row(c) = mean;
         }
     }
     if (!run.converged) {
@@ -264,6 +292,12 @@ Result fitKMeans(const arma::mat& X, const KMeansParameters& params, KMeansResul
         if (Gfun::needsMetric(params.distance)) {
             if (const Result r = Gfun::distanceMetric(Xp, params.distance, metric, ctx))
                 return fail(result.message, r);
+            // Samples all alike give the variables no weight: every sample
+            // would lie at distance 0 from every centroid.
+            if (!arma::any(arma::vectorise(metric.weights) != 0.0))
+                return fail(QCoreApplication::translate(
+                    "KVB::KMeans", "The samples are all alike: the distance measure takes its weights from how they "
+                                   "differ and finds none."));
         }
         std::mt19937 rng(params.seed);
         // Steps: each run of the refined start on its sub-sample and on the

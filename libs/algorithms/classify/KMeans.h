@@ -42,6 +42,9 @@ struct KMeansParameters
 
 // Lloyd iterations: each sample to its nearest centroid (ties to the lower
 // cluster), each centroid the mean of its samples, until no sample moves.
+// A centroid whose new mean lies within rounding of it (a few ulps of the
+// data's magnitude per member) stays where it is, so that samples equal
+// value for value, split between clusters, settle as any others do.
 // A run that reaches maxIterations first assigns the samples once more to
 // the centroids it returns: labels, distances and within sums are always
 // those of the returned centroids.
@@ -49,7 +52,8 @@ struct KMeansParameters
 // with the seed start it. The standardized Euclidean and Mahalanobis
 // distances weigh the variables by the samples clustered (preprocessed),
 // the same through the whole fit (not by the centroids of an iteration)
-// and for new samples: the model keeps that metric.
+// and for new samples: the model keeps that metric; samples all alike,
+// which give it no weight, are refused.
 struct KMeansResult
 {
     Result status = ResultError;

@@ -263,7 +263,7 @@ Result checkRecord(const svm_parameter& p, bool classification, QString& message
         message = QCoreApplication::translate("KVB::SVM", "Unknown kernel type %1.").arg(p.kernel_type);
         return ResultError;
     }
-    if (usesC(p.svm_type) && !(p.C > 0.0 && std::isfinite(p.C))) {
+    if (usesC(p.svm_type) && !(p.C > 0.0)) {
         message = QCoreApplication::translate("KVB::SVM", "C must be greater than 0 (it is %1).").arg(p.C);
         return ResultError;
     }
@@ -271,7 +271,7 @@ Result checkRecord(const svm_parameter& p, bool classification, QString& message
         message = QCoreApplication::translate("KVB::SVM", "nu must lie in (0, 1] (it is %1).").arg(p.nu);
         return ResultError;
     }
-    if (!(p.gamma >= 0.0) || !std::isfinite(p.gamma)) {
+    if (!(p.gamma >= 0.0)) {
         message = QCoreApplication::translate("KVB::SVM", "gamma must not be negative (it is %1).").arg(p.gamma);
         return ResultError;
     }
@@ -286,6 +286,13 @@ Result checkRecord(const svm_parameter& p, bool classification, QString& message
     if (!(p.eps > 0.0) || !(p.cache_size > 0.0)) {
         message = QCoreApplication::translate("KVB::SVM",
                                               "The stopping tolerance and the cache size must be greater than 0.");
+        return ResultError;
+    }
+    // A C, gamma or epsilon beyond the largest double (a grid axis or a
+    // scaled problem that passed it) is no parameter libsvm can use.
+    if ((usesC(p.svm_type) && std::isinf(p.C)) || std::isinf(p.gamma)
+        || (p.svm_type == EPSILON_SVR && std::isinf(p.p))) {
+        message = ModelStats::magnitudeMessage();
         return ResultError;
     }
     return ResultOk;
@@ -550,6 +557,17 @@ Result axisLevels(double a, double b, double step, const char* name, arma::vec& 
     return ResultOk;
 }
 
+// Whether every level of a log10 axis is a parameter a double holds: 10 to
+// its power neither beyond the largest double (log10 C of 309 is no C) nor
+// below the smallest normal one.
+bool axisInRange(const arma::vec& levels)
+{
+    for (const double level : levels)
+        if (!std::isnormal(std::pow(10.0, level)))
+            return false;
+    return true;
+}
+
 // Kernel value of rows i and j from their entries of the Gram matrix of
 // preprocessed rows: gij = G(i, j), gii = G(i, i), gjj = G(j, j).
 double kernelOf(const svm_parameter& p, double gij, double gii, double gjj)
@@ -623,6 +641,8 @@ Result gridImpl(const arma::mat& X, const arma::vec& y, const GridSearchParamete
             != ResultOk
         || axisLevels(gp.gammaStart, gp.gammaEnd, gp.gammaStep, "log10(gamma)", gAxis, msg) != ResultOk)
         return fail(msg);
+    if (!axisInRange(cAxis) || !axisInRange(gAxis))
+        return fail(ModelStats::magnitudeMessage());
     // Every cell's record must pass our checks.
     for (double c : cAxis) {
         svm_parameter p = params.svm;

@@ -22,7 +22,8 @@ namespace SVM {
 // 27), never re-implemented here. The svm_parameter record is libsvm's own;
 // before any training it is checked: C > 0 (C-SVC, epsilon-SVR, nu-SVR),
 // 0 < nu <= 1 (nu types), gamma >= 0, then libsvm's svm_check_parameter on
-// the training problem. Class weights are handed on only as consistent
+// the training problem; an infinite C, gamma or epsilon is refused with
+// ModelStats::magnitudeMessage(). Class weights are handed on only as consistent
 // arrays: a record with nr_weight > 0 but no weight_label or weight array
 // trains without class weights. X is centred and scaled (center, scale,
 // xWeights) on the training rows of each fit; y enters in its own units,
@@ -125,7 +126,9 @@ Result predictSvm(const SvmResult& model, const arma::mat& Xnew, arma::vec& yPre
 // nu-SVR) and log10 gamma. Each axis runs from the smaller to the larger of
 // its two bounds (bounds typed in reverse order are swapped) in steps of
 // |step|, both bounds included (to within 1e-9 of a step); at most 1000
-// levels per axis. Every grid cell is cross-validated on the segment vector
+// levels per axis. An axis with a level whose power of ten a double cannot
+// hold (beyond the largest double, or below the smallest normal one) is
+// refused with ModelStats::magnitudeMessage(). Every grid cell is cross-validated on the segment vector
 // and its figure pooled over all validation samples. Best cell: the highest
 // accuracy (SVC) or lowest RMSE (SVR); ties go to the smaller C index, then
 // the smaller gamma index.

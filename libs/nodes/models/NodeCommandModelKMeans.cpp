@@ -86,12 +86,6 @@ int NodeCommandModelKMeans::run(NodeMatrix* x, const QStringList&, const KVB_Orv
     const Result status = KMeans::fitKMeans(*x->getMat(), p, result);
     if (status != ResultOk)
         return fitFailed(status, result.message);
-    // The standardized and Mahalanobis distances weigh the variables by how
-    // the samples differ; samples all alike give no weight, and a model of
-    // them would put every sample at distance 0 from every centroid.
-    if (Gfun::needsMetric(p.distance) && !arma::any(arma::vectorise(result.metric.weights) != 0.0))
-        return fail(ResultError, tr("The samples are all alike: the distance measure takes its weights from how "
-                                    "they differ and finds none."));
     return keepNewModel(std::make_unique<NodeModelKMeans>(),
                         [&](NodeModelKMeans& m) { m.setKMeansModel(result, *x, ownBatch()); });
 }
