@@ -3837,6 +3837,49 @@ Please mark some columns as X variable first.</source>
     </message>
 </context>
 <context>
+    <name>MatLevel4Check</name>
+    <message>
+        <source>The file is damaged: the variable at byte %L1 declares a name of %L2 bytes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file is damaged: the variable at byte %L1 declares a name of %L2 bytes, but the file holds %L3 after its header.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file is damaged: the variable at byte %L1 has no name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The variable %1 is damaged: its name does not end with a zero byte within the length of %L2 its header declares.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The variable %1 is damaged: its header&apos;s flag of an imaginary part is %L2, neither 0 nor 1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The variable %1 is damaged: its header declares a text with an imaginary part.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The variable %1 is damaged: its header declares %L2 rows and %L3 columns.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The variable %1 is damaged: its header declares a sparse matrix stored in %L2 rows and %L3 columns; it takes at least one row and 3 or 4 columns.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The variable %1 is damaged: its sparse matrix declares %2 rows and %3 columns.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The variable %1 declares a sparse matrix of %2 rows and %3 columns; at most %L4 of each can be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>MatReaderProcess</name>
     <message>
         <source>MATLAB 7.3 files are read by %1, which is missing beside the program.</source>

@@ -3841,6 +3841,49 @@ Please mark some columns as X variable first.</source>
     </message>
 </context>
 <context>
+    <name>MatLevel4Check</name>
+    <message>
+        <source>The file is damaged: the variable at byte %L1 declares a name of %L2 bytes.</source>
+        <translation>文件已损坏：第 %L1 字节处的变量声明了 %L2 字节的名称。</translation>
+    </message>
+    <message>
+        <source>The file is damaged: the variable at byte %L1 declares a name of %L2 bytes, but the file holds %L3 after its header.</source>
+        <translation>文件已损坏：第 %L1 字节处的变量声明了 %L2 字节的名称，但文件在其头部之后只有 %L3 字节。</translation>
+    </message>
+    <message>
+        <source>The file is damaged: the variable at byte %L1 has no name.</source>
+        <translation>文件已损坏：第 %L1 字节处的变量没有名称。</translation>
+    </message>
+    <message>
+        <source>The variable %1 is damaged: its name does not end with a zero byte within the length of %L2 its header declares.</source>
+        <translation>变量 %1 已损坏：其名称在其头部声明的长度 %L2 之内没有以零字节结尾。</translation>
+    </message>
+    <message>
+        <source>The variable %1 is damaged: its header&apos;s flag of an imaginary part is %L2, neither 0 nor 1.</source>
+        <translation>变量 %1 已损坏：其头部的虚部标志为 %L2，既不是 0 也不是 1。</translation>
+    </message>
+    <message>
+        <source>The variable %1 is damaged: its header declares a text with an imaginary part.</source>
+        <translation>变量 %1 已损坏：其头部声明了带虚部的文本。</translation>
+    </message>
+    <message>
+        <source>The variable %1 is damaged: its header declares %L2 rows and %L3 columns.</source>
+        <translation>变量 %1 已损坏：其头部声明了 %L2 行 %L3 列。</translation>
+    </message>
+    <message>
+        <source>The variable %1 is damaged: its header declares a sparse matrix stored in %L2 rows and %L3 columns; it takes at least one row and 3 or 4 columns.</source>
+        <translation>变量 %1 已损坏：其头部声明的稀疏矩阵存储为 %L2 行 %L3 列；稀疏矩阵的存储至少需要一行，且需要 3 或 4 列。</translation>
+    </message>
+    <message>
+        <source>The variable %1 is damaged: its sparse matrix declares %2 rows and %3 columns.</source>
+        <translation>变量 %1 已损坏：其稀疏矩阵声明了 %2 行 %3 列。</translation>
+    </message>
+    <message>
+        <source>The variable %1 declares a sparse matrix of %2 rows and %3 columns; at most %L4 of each can be read.</source>
+        <translation>变量 %1 声明了 %2 行 %3 列的稀疏矩阵；行数和列数最多只能各为 %L4。</translation>
+    </message>
+</context>
+<context>
     <name>MatReaderProcess</name>
     <message>
         <source>MATLAB 7.3 files are read by %1, which is missing beside the program.</source>

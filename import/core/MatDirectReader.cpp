@@ -44,15 +44,15 @@ size_t matElementSize(int classType, int dataType)
 }
 
 // The file opened read-only, or null; an HDF5 file only when it may be read
-// here. Level-4 headers and the structure of level-5 files are checked
-// first, as matio allocates what they declare as soon as it meets them and
-// steps from one variable to the next by the sizes they declare; error takes
-// the reason a level-5 file is refused.
+// here. The variables of level-4 files and the structure of level-5 files
+// are checked first, as matio allocates what they declare as soon as it
+// meets them and steps from one variable to the next by the sizes they
+// declare; error takes the reason a file is refused.
 mat_t* openMatFile(const QByteArray& localFileName, MatDirectReader::Hdf5 hdf5, QString* error)
 {
-    if (!MatLevel4Check::fits(localFileName))
-        return nullptr;
-    const QString why = MatContainerCheck::check(localFileName);
+    QString why = MatLevel4Check::check(localFileName);
+    if (why.isEmpty())
+        why = MatContainerCheck::check(localFileName);
     if (!why.isEmpty()) {
         if (error)
             *error = why;

@@ -19,9 +19,10 @@ public:
     enum class Hdf5 { Refuse, Read };
 
     // 0, or -1 when the file cannot be opened (or is an HDF5 file and hdf5
-    // is Refuse); infos is emptied first. A level-5 file whose variables
-    // matio cannot list and read whole (MatContainerCheck) is not opened:
-    // -1, and error, when given, takes the reason.
+    // is Refuse); infos is emptied first. A level-4 file whose variables do
+    // not fit each other and the file (MatLevel4Check), or a level-5 file
+    // whose variables matio cannot list and read whole (MatContainerCheck),
+    // is not opened: -1, and error, when given, takes the reason.
     static int listMatVariables(const QByteArray& localFileName, QVector<MatVariableInfo>& infos, Hdf5 hdf5,
                                 QString* error = nullptr);
     // One record per name, in order; -1 (reads left empty) when the file

@@ -29,10 +29,11 @@ public:
 
     // 0, or -1 when the file cannot be opened or read; infos is emptied
     // first. error, when given, takes the reason a level 7.3 file could not
-    // be read, or a damaged level-5 file was refused (a variable's size that
-    // does not fit the file or the next variable, a cut or corrupt compressed
-    // stream, a cell or structure that cannot be read whole); it stays empty
-    // for a file that is no MATLAB file at all.
+    // be read, or a damaged level-4 or level-5 file was refused (a variable's
+    // size that does not fit the file or the next variable, a level-4 header
+    // that is not consistent or a name not ended within its length, a cut or
+    // corrupt compressed stream, a cell or structure that cannot be read
+    // whole); it stays empty for a file that is no MATLAB file at all.
     // With a wait, the user waits for the reader of a level 7.3 file in an
     // event loop and may cancel (ReaderWait).
     static int listMatVariables(const QByteArray& localFileName, QVector<MatVariableInfo>& infos,

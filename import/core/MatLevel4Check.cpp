@@ -2,43 +2,44 @@
 
 #include "import/core/MatFileReader.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QtEndian>
 
+#include <algorithm>
 #include <cstring>
 #include <limits>
 
 namespace {
 
+constexpr qint64 kLevel4HeaderBytes = 20;
+// The longest part of a name kept for a message.
+constexpr int kLevel4NameShown = 256;
+// Bytes of one value by the precision digit: double, single, int32, int16,
+// uint16, uint8.
+constexpr qint64 kLevel4ValueBytes[6] = {8, 4, 4, 2, 2, 1};
+
 // A level-5 or 7.3 file: its header's last four bytes are the version
 // (0x0100 or 0x0200) and "IM" or "MI", the byte order of the version.
 bool hasLevel5Header(const QByteArray& header)
 {
-    if (header.size() < 128)
-        return false;
-    const char* tail = header.constData() + 124;
+    bool big = false;
     quint16 version = 0;
-    if (tail[2] == 'I' && tail[3] == 'M')
-        version = qFromLittleEndian<quint16>(tail);
-    else if (tail[2] == 'M' && tail[3] == 'I')
-        version = qFromBigEndian<quint16>(tail);
-    else
-        return false;
-    return version == 0x0100 || version == 0x0200;
+    return MatFileReader::headerVersion(header, big, version) && (version == 0x0100 || version == 0x0200);
 }
 
-qint32 int32At(const char* p, bool bigEndian)
+qint32 level4Int32(const char* p, bool bigEndian)
 {
     return bigEndian ? qFromBigEndian<qint32>(p) : qFromLittleEndian<qint32>(p);
 }
 
 // The value of the given precision digit at offset at (NaN when it cannot be
 // read).
-double valueAt(QFile& file, qint64 at, int precision, bool bigEndian)
+double level4ValueAt(QFile& file, qint64 at, int precision, bool bigEndian)
 {
     char b[8];
-    static const int bytes[6] = {8, 4, 4, 2, 2, 1};
-    if (!file.seek(at) || file.read(b, bytes[precision]) != bytes[precision])
+    const qint64 bytes = kLevel4ValueBytes[precision];
+    if (!file.seek(at) || file.read(b, bytes) != bytes)
         return std::numeric_limits<double>::quiet_NaN();
     switch (precision) {
     case 0: {
@@ -53,78 +54,186 @@ double valueAt(QFile& file, qint64 at, int precision, bool bigEndian)
         std::memcpy(&f, &bits, 4);
         return double(f);
     }
-    case 2: return double(int32At(b, bigEndian));
+    case 2: return double(level4Int32(b, bigEndian));
     case 3: return double(bigEndian ? qFromBigEndian<qint16>(b) : qFromLittleEndian<qint16>(b));
     case 4: return double(bigEndian ? qFromBigEndian<quint16>(b) : qFromLittleEndian<quint16>(b));
     default: return double(quint8(b[0]));
     }
 }
 
+// The fields of a header, as matio reads them.
+struct Level4Header
+{
+    bool bigEndian = false;
+    int precision = 0; // 0 double ... 5 uint8
+    int kind = 0;      // 0 numeric, 1 text, 2 sparse
+    qint64 rows = 0;
+    qint64 cols = 0;
+    qint32 imaginary = 0;
+    qint64 nameLength = 0;
+};
+
+// False when the 20 bytes are no header of a known type. The type is read as
+// stored; out of range, it is taken the other way round. Its thousands digit
+// then names the byte order (0 little-, 1 big-endian), its hundreds digit is
+// 0, its tens the precision and its units the kind: anything else is no
+// variable to matio.
+bool readLevel4Header(const char* head, Level4Header& h)
+{
+    qint32 type = qFromLittleEndian<qint32>(head);
+    if (type < 0 || type > 4052)
+        type = qFromBigEndian<qint32>(head);
+    if (type < 0 || type > 4052)
+        return false;
+    const int machine = type / 1000, zero = type / 100 % 10;
+    h.precision = type / 10 % 10;
+    h.kind = type % 10;
+    if ((machine != 0 && machine != 1) || zero != 0 || h.precision > 5 || h.kind > 2)
+        return false;
+    h.bigEndian = machine == 1;
+    h.rows = level4Int32(head + 4, h.bigEndian);
+    h.cols = level4Int32(head + 8, h.bigEndian);
+    h.imaginary = level4Int32(head + 12, h.bigEndian);
+    h.nameLength = level4Int32(head + 16, h.bigEndian);
+    return true;
+}
+
+// A letter, then letters, digits and underscores: the names MATLAB gives.
+bool looksLikeName(const QByteArray& bytes)
+{
+    const auto letter = [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); };
+    if (bytes.isEmpty() || !letter(bytes.at(0)))
+        return false;
+    for (const char c : bytes)
+        if (!letter(c) && !(c >= '0' && c <= '9') && c != '_')
+            return false;
+    return true;
+}
+
+QString level4Number(qint64 n)
+{
+    return QStringLiteral("%L1").arg(n);
+}
+
 } // namespace
 
-bool MatLevel4Check::fits(const QByteArray& localFileName)
+QString MatLevel4Check::check(const QByteArray& localFileName)
 {
     QFile file(QFile::decodeName(localFileName));
     if (!file.open(QIODevice::ReadOnly))
-        return true;
+        return QString();
     if (hasLevel5Header(file.read(128)))
-        return true;
+        return QString();
     const qint64 size = file.size();
-    // Bytes of one value by the precision digit: double, single, int32,
-    // int16, uint16, uint8.
-    static const qint64 valueBytes[6] = {8, 4, 4, 2, 2, 1};
+    QByteArray previous;   // the name of the variable before, for the message
     qint64 pos = 0;
-    while (size - pos >= 20) {
-        char head[20];
-        if (!file.seek(pos) || file.read(head, 20) != 20)
-            return true;
-        // The type, read as stored: out of range, it is taken the other way
-        // round; its thousands digit then names the byte order (0 little-,
-        // 1 big-endian), and its other digits must be a known kind, or there
-        // is no further variable.
-        qint32 type = qFromLittleEndian<qint32>(head);
-        if (type < 0 || type > 4052)
-            type = qFromBigEndian<qint32>(head);
-        if (type < 0 || type > 4052)
-            return true;
-        const int machine = type / 1000, zero = type / 100 % 10, precision = type / 10 % 10, kind = type % 10;
-        if ((machine != 0 && machine != 1) || zero != 0 || precision > 5 || kind > 2)
-            return true;
-        const bool bigEndian = machine == 1;
-        const qint64 rows = int32At(head + 4, bigEndian);
-        const qint64 cols = int32At(head + 8, bigEndian);
-        const qint32 imaginary = int32At(head + 12, bigEndian);
-        const qint64 nameLength = int32At(head + 16, bigEndian);
-        if (nameLength < 1)
-            return true;
-        qint64 left = size - pos - 20;
-        if (nameLength > left)
-            return false;
-        left -= nameLength;
-        if (rows < 0 || cols < 0)
-            return false;
-        const qint64 perValue = valueBytes[precision] * (imaginary ? 2 : 1);
-        if (rows > 0 && cols > 0 && (cols > left / perValue || rows > left / perValue / cols))
-            return false;
-        // A sparse matrix is a table of its nonzeros, a row each (but the
-        // last): row, column and real part, and the imaginary part. matio
-        // reads that many rows of each whatever columns the header declares.
-        const qint64 sparseColumns = imaginary ? 4 : 3;
-        if (kind == 2 && rows > left / valueBytes[precision] / sparseColumns)
-            return false;
-        // Its last row holds the matrix's own rows and columns; matio
-        // allocates a column start for every column it declares.
-        if (kind == 2) {
-            if (rows < 1 || cols < 3)
-                return false;
-            const qint64 data = pos + 20 + nameLength;
-            const double sparseRows = valueAt(file, data + (rows - 1) * valueBytes[precision], precision, bigEndian);
-            const double sparseCols = valueAt(file, data + (2 * rows - 1) * valueBytes[precision], precision, bigEndian);
-            const double most = double(MatFileReader::MaxValues);
-            if (!(sparseRows >= 0 && sparseRows <= most && sparseCols >= 0 && sparseCols <= most))
-                return false;
+    while (pos < size) {
+        char head[kLevel4HeaderBytes];
+        Level4Header h;
+        const bool whole = size - pos >= kLevel4HeaderBytes && file.seek(pos)
+                           && file.read(head, kLevel4HeaderBytes) == kLevel4HeaderBytes;
+        const auto noVariable = [&] {
+            return QCoreApplication::translate("MatContainerCheck",
+                                               "The file is damaged: after the variable %1, at byte %L2, it holds no "
+                                               "variable.")
+                .arg(QString::fromLocal8Bit(previous), level4Number(pos));
+        };
+        if (!whole || !readLevel4Header(head, h))
+            return pos == 0 ? QString() : noVariable();   // the first 20 bytes of no known type: no level-4 file
+        const qint64 start = pos + kLevel4HeaderBytes;
+
+        // The name: matio allocates its declared length before it reads it,
+        // and makes its last byte a zero whatever it was. After a variable,
+        // bytes that give no name are taken for no header at all (values
+        // beyond the ones the variable before declares, mostly), and the
+        // file is refused at the variable before; a name that is not ended
+        // still counts when its bytes look like one.
+        QByteArray name;
+        if (h.nameLength >= 1 && h.nameLength <= MaxNameBytes && h.nameLength <= size - start) {
+            name = file.read(h.nameLength);
+            if (name.size() != h.nameLength)
+                return QString();
         }
-        pos += 20 + nameLength + rows * cols * perValue;
+        const int end = name.indexOf('\0');
+        if (pos > 0 && (end == 0 || (end < 0 && !looksLikeName(name))))
+            return noVariable();
+        if (h.nameLength < 1 || h.nameLength > MaxNameBytes)
+            return QCoreApplication::translate("MatLevel4Check",
+                                               "The file is damaged: the variable at byte %L1 declares a name of %L2 "
+                                               "bytes.")
+                .arg(level4Number(pos), level4Number(h.nameLength));
+        if (h.nameLength > size - start)
+            return QCoreApplication::translate("MatLevel4Check",
+                                               "The file is damaged: the variable at byte %L1 declares a name of %L2 "
+                                               "bytes, but the file holds %L3 after its header.")
+                .arg(level4Number(pos), level4Number(h.nameLength), level4Number(size - start));
+        if (end == 0)
+            return QCoreApplication::translate("MatLevel4Check", "The file is damaged: the variable at byte %L1 has no name.")
+                .arg(level4Number(pos));
+        if (end < 0)
+            return QCoreApplication::translate("MatLevel4Check",
+                                               "The variable %1 is damaged: its name does not end with a zero byte "
+                                               "within the length of %L2 its header declares.")
+                .arg(QString::fromLocal8Bit(name.left(kLevel4NameShown)), level4Number(h.nameLength));
+        name.truncate(std::min(end, kLevel4NameShown));
+        const QString shown = QString::fromLocal8Bit(name);
+
+        if (h.imaginary != 0 && h.imaginary != 1)
+            return QCoreApplication::translate("MatLevel4Check",
+                                               "The variable %1 is damaged: its header's flag of an imaginary part is "
+                                               "%L2, neither 0 nor 1.")
+                .arg(shown, level4Number(h.imaginary));
+        if (h.kind == 1 && h.imaginary)
+            return QCoreApplication::translate("MatLevel4Check",
+                                               "The variable %1 is damaged: its header declares a text with an "
+                                               "imaginary part.")
+                .arg(shown);
+        if (h.rows < 0 || h.cols < 0)
+            return QCoreApplication::translate("MatLevel4Check",
+                                               "The variable %1 is damaged: its header declares %L2 rows and %L3 "
+                                               "columns.")
+                .arg(shown, level4Number(h.rows), level4Number(h.cols));
+        // A sparse matrix is stored as the table of its nonzeros, a row each,
+        // and a last row of its own rows and columns: row, column and real
+        // part, and the imaginary part of a complex one.
+        if (h.kind == 2 && (h.rows < 1 || h.cols < 3 || h.cols > 4))
+            return QCoreApplication::translate("MatLevel4Check",
+                                               "The variable %1 is damaged: its header declares a sparse matrix "
+                                               "stored in %L2 rows and %L3 columns; it takes at least one row and 3 "
+                                               "or 4 columns.")
+                .arg(shown, level4Number(h.rows), level4Number(h.cols));
+
+        // The values, real then imaginary, up to the next header or the end.
+        const qint64 perValue = kLevel4ValueBytes[h.precision] * (h.imaginary ? 2 : 1);
+        const qint64 data = start + h.nameLength;
+        const qint64 held = (size - data) / perValue;
+        const quint64 needed = quint64(h.rows) * quint64(h.cols);
+        if (needed > quint64(held))
+            return QCoreApplication::translate("MatFileReader",
+                                               "The variable %1 is damaged: its dimensions need %L2 values, but the "
+                                               "file holds %L3 of them.")
+                .arg(shown, level4Number(qint64(needed)), level4Number(held));
+        if (h.kind == 2) {
+            // matio allocates a column start for every column the last row
+            // declares.
+            const qint64 bytes = kLevel4ValueBytes[h.precision];
+            const double ownRows = level4ValueAt(file, data + (h.rows - 1) * bytes, h.precision, h.bigEndian);
+            const double ownCols = level4ValueAt(file, data + (2 * h.rows - 1) * bytes, h.precision, h.bigEndian);
+            if (!(ownRows >= 0 && ownCols >= 0))
+                return QCoreApplication::translate("MatLevel4Check",
+                                                   "The variable %1 is damaged: its sparse matrix declares %2 rows and "
+                                                   "%3 columns.")
+                    .arg(shown, QString::number(ownRows), QString::number(ownCols));
+            const double most = double(MatFileReader::MaxValues);
+            if (ownRows > most || ownCols > most)
+                return QCoreApplication::translate("MatLevel4Check",
+                                                   "The variable %1 declares a sparse matrix of %2 rows and %3 "
+                                                   "columns; at most %L4 of each can be read.")
+                    .arg(shown, QString::number(ownRows, 'g', 10), QString::number(ownCols, 'g', 10),
+                         level4Number(qint64(MatFileReader::MaxValues)));
+        }
+        previous = name;
+        pos = data + qint64(needed) * perValue;
     }
-    return true;
+    return QString();
 }

@@ -91,6 +91,43 @@ inline QByteArray matCompressed(const QByteArray& array)
     return le32(15) + le32(quint32(zlib.size())) + zlib;
 }
 
+// A MATLAB level-4 variable of doubles, little-endian (big-endian when type
+// names it, 1000): its header of type, rows, cols, imaginary flag and name
+// length, the name ended by a zero byte, then valueCount values 1, 2, ...
+// (real parts and imaginary parts alike).
+inline QByteArray mat4Var(const QByteArray& name, qint32 rows, qint32 cols, int valueCount, qint32 type = 0,
+                          qint32 imaginary = 0)
+{
+    const bool big = type / 1000 == 1;
+    const auto int32 = [big](qint32 v) {
+        QByteArray b(4, 0);
+        if (big)
+            qToBigEndian(v, reinterpret_cast<uchar*>(b.data()));
+        else
+            qToLittleEndian(v, reinterpret_cast<uchar*>(b.data()));
+        return b;
+    };
+    QByteArray b = int32(type) + int32(rows) + int32(cols) + int32(imaginary) + int32(name.size() + 1) + name + '\0';
+    for (int i = 0; i < valueCount; ++i) {
+        QByteArray v(8, 0);
+        if (big)
+            qToBigEndian(double(i + 1), reinterpret_cast<uchar*>(v.data()));
+        else
+            qToLittleEndian(double(i + 1), reinterpret_cast<uchar*>(v.data()));
+        b += v;
+    }
+    return b;
+}
+
+// bytes with the 32-bit little-endian field at offset at set to value (a
+// field of a level-4 header: 0 type, 4 rows, 8 cols, 12 imaginary flag, 16
+// name length).
+inline QByteArray withField(QByteArray bytes, int at, qint32 value)
+{
+    qToLittleEndian(value, reinterpret_cast<uchar*>(bytes.data() + at));
+    return bytes;
+}
+
 // A little-endian SPC file with X values per subfile (float values): a first
 // subfile of firstPoints points on X = 0, 1, ..., then oneValueSubfiles
 // subfiles of one point each.

@@ -467,8 +467,9 @@ void TestGuiImport::matlabDialog()
     {
         // Damaged files whose variables matio would list short or not at
         // all: a size that does not fit the next variable or the file, a
-        // compressed stream cut or corrupt. The message, no dialog, nothing
-        // added.
+        // compressed stream cut or corrupt, level-4 values beyond the
+        // dimensions and a level-4 name not ended. The message, no dialog,
+        // nothing added.
         QLocale::setDefault(QLocale::c());
         Project p(0x201000);
         const int nodes = p.root.GetChildren().size();
@@ -482,7 +483,12 @@ void TestGuiImport::matlabDialog()
               Case{"mat5-zlib-stream-cut.mat",
                    QStringLiteral("The file is damaged: the compressed data of a variable are cut short or corrupt.")},
               Case{"mat5-huge-declared-size.mat",
-                   QStringLiteral("The variable before is damaged: its compressed data are cut short or corrupt.")}}) {
+                   QStringLiteral("The variable before is damaged: its compressed data are cut short or corrupt.")},
+              Case{"mat4-dims-4x4-over-20-values.mat",
+                   QStringLiteral("The file is damaged: after the variable X, at byte 150, it holds no variable.")},
+              Case{"mat4-name-without-nul.mat",
+                   QStringLiteral("The variable X is damaged: its name does not end with a zero byte within the "
+                                  "length of 1 its header declares.")}}) {
             ModalDriver driver;
             QString title, text;
             driver.thenMessage(&title, &text);

@@ -1,6 +1,6 @@
 // The MATLAB variable picker on small level-5 files written here: the list
 // of variables, which variables are turned to columns, the curves and their
-// colours, and files that cannot be read.
+// colours, and files that cannot be read or are damaged.
 #include "import/LoadingMatlabDlg.h"
 
 #include "support/MatFileFixture.h"
@@ -198,6 +198,19 @@ void TestGuiLoadingMatlabDlg::unreadableFiles_data()
     QTest::newRow("truncated variable")
         << truncated
         << QStringLiteral("The file is damaged: a variable declares 2147483632 bytes, but the file holds 12 from its start.");
+    // Level-4 files damaged by hand: X declares 4 x 4 values but holds 20;
+    // X declares a name of 1 byte, which is no zero.
+    const auto found = [](const char* name) {
+        QFile f(QStringLiteral(LUMETRIX_TEST_DATA "/fuzz/mat/") + QLatin1String(name));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    QTest::newRow("level 4, values beyond the dimensions")
+        << found("mat4-dims-4x4-over-20-values.mat")
+        << QStringLiteral("The file is damaged: after the variable X, at byte 150, it holds no variable.");
+    QTest::newRow("level 4, name not ended")
+        << found("mat4-name-without-nul.mat")
+        << QStringLiteral("The variable X is damaged: its name does not end with a zero byte within the length of 1 "
+                          "its header declares.");
 }
 
 void TestGuiLoadingMatlabDlg::unreadableFiles()
@@ -221,8 +234,7 @@ void TestGuiLoadingMatlabDlg::unreadableFiles()
     QCOMPARE(text, message);
     QVERIFY(dlg.getMatrix().is_empty());
     QVERIFY(curvesOf(dlg).isEmpty());
-    if (content.isEmpty() || content.startsWith('x'))
-        QCOMPARE(variables(dlg)->count(), 0);
+    QCOMPARE(variables(dlg)->count(), 0);
 
     // OK still accepts, with no data.
     dlg.show();

@@ -30,6 +30,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 using namespace KVB::Interfaces;
 
@@ -88,6 +89,8 @@ private slots:
     void damagedMatlabFilesFound_data();
     void damagedMatlabFilesFound();
     void levelFiveContainers();
+    void levelFourFiles_data();
+    void levelFourFiles();
 };
 
 void TestImportCore::separatorDetection_data()
@@ -1024,6 +1027,127 @@ void TestImportCore::levelFiveContainers()
         QCOMPARE((MatFileReader::readMatFile(f, {{&before, "before"}}, &why)), -1);
         QCOMPARE(before(0, 0), 3.0);
     }
+}
+
+void TestImportCore::levelFourFiles_data()
+{
+    // Level-4 files made byte by byte: each variable must be consistent in
+    // itself and fill the file exactly up to the next variable or the end.
+    using namespace ImportTestData;
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QStringList>("names");  // listed when whole
+    QTest::addColumn<QString>("listing");    // why the file is refused; empty: it is whole
+    const QByteArray x = mat4Var("x", 2, 5, 10);   // 102 bytes
+    const QByteArray y = mat4Var("y", 1, 1, 1);
+    const QStringList xy{"x", "y"};
+    const QStringList none;
+    QTest::newRow("whole") << x + y << xy << QString();
+    QTest::newRow("whole, big-endian beside little-endian") << mat4Var("x", 2, 5, 10, 1000) + y << xy << QString();
+    QTest::newRow("whole, complex, text, sparse and empty")
+        << x + mat4Var("c", 2, 2, 8, 0, 1) + mat4Var("t", 1, 3, 3, 1) + mat4Var("s", 3, 3, 9, 2)
+               + mat4Var("e", 0, 4, 0) + y
+        << QStringList{"x", "c", "t", "s", "e", "y"} << QString();
+    QFile written(dataFile(QStringLiteral("mat/level4_matio.mat")));   // by matio itself
+    written.open(QIODevice::ReadOnly);
+    QTest::newRow("written by matio") << written.readAll() << QStringList{"x", "c", "t", "s", "y"} << QString();
+
+    const auto after = [](const char* name, int at) {
+        return QStringLiteral("The file is damaged: after the variable %1, at byte %2, it holds no variable.")
+            .arg(QLatin1String(name))
+            .arg(at);
+    };
+    QTest::newRow("values cut short") << mat4Var("x", 2, 5, 7) << none
+                                      << "The variable x is damaged: its dimensions need 10 values, but the file "
+                                         "holds 7 of them.";
+    QTest::newRow("values of the second variable cut short")
+        << x + mat4Var("y", 3, 3, 2) << none
+        << "The variable y is damaged: its dimensions need 9 values, but the file holds 2 of them.";
+    QTest::newRow("more values than the dimensions") << mat4Var("x", 2, 5, 12) << none << after("x", 102);
+    QTest::newRow("more values, then a variable") << mat4Var("x", 2, 5, 12) + y << none << after("x", 102);
+    QTest::newRow("a few bytes after the last variable") << x + QByteArray(5, 0) << none << after("x", 102);
+    QTest::newRow("unknown type after a variable") << x + mat4Var("y", 1, 1, 1, 3000) << none << after("x", 102);
+    QTest::newRow("unknown precision after a variable") << x + mat4Var("y", 1, 1, 1, 60) << none << after("x", 102);
+    QTest::newRow("name not ended") << withField(x, 16, 1) << none
+                                    << "The variable x is damaged: its name does not end with a zero byte within "
+                                       "the length of 1 its header declares.";
+    QTest::newRow("name of the second variable not ended")
+        << withField(x + mat4Var("yy", 1, 1, 1), 102 + 16, 2) << none
+        << "The variable yy is damaged: its name does not end with a zero byte within the length of 2 its header "
+           "declares.";
+    QTest::newRow("empty name") << mat4Var("", 2, 5, 10) << none
+                                << "The file is damaged: the variable at byte 0 has no name.";
+    QTest::newRow("name past the end of the file")
+        << withField(x, 16, 1000) << none
+        << "The file is damaged: the variable at byte 0 declares a name of 1000 bytes, but the file holds 82 after "
+           "its header.";
+    QTest::newRow("name of negative length") << withField(x, 16, -1) << none
+                                             << "The file is damaged: the variable at byte 0 declares a name of -1 "
+                                                "bytes.";
+    QTest::newRow("2^31 rows") << withField(x, 4, std::numeric_limits<qint32>::min()) << none
+                               << "The variable x is damaged: its header declares -2147483648 rows and 5 columns.";
+    QTest::newRow("2^31 - 1 rows and columns")
+        << withField(withField(x, 4, std::numeric_limits<qint32>::max()), 8, std::numeric_limits<qint32>::max())
+        << none
+        << "The variable x is damaged: its dimensions need 4611686014132420609 values, but the file holds 10 of them.";
+    QTest::newRow("imaginary flag 2") << mat4Var("x", 2, 5, 20, 0, 2) << none
+                                      << "The variable x is damaged: its header's flag of an imaginary part is 2, "
+                                         "neither 0 nor 1.";
+    QTest::newRow("text with an imaginary part")
+        << mat4Var("t", 1, 3, 6, 1, 1) << none
+        << "The variable t is damaged: its header declares a text with an imaginary part.";
+    QTest::newRow("sparse table of 5 columns")
+        << x + mat4Var("s", 3, 5, 15, 2) << none
+        << "The variable s is damaged: its header declares a sparse matrix stored in 3 rows and 5 columns; it takes "
+           "at least one row and 3 or 4 columns.";
+
+    // Damaged by hand: X declares 4 x 4 but holds 20 values; X declares a
+    // name of 1 byte that is no zero.
+    for (const char* found : {"mat4-dims-4x4-over-20-values.mat", "mat4-name-without-nul.mat"}) {
+        QFile in(dataFile(QStringLiteral("fuzz/mat/") + QLatin1String(found)));
+        in.open(QIODevice::ReadOnly);
+        QTest::newRow(found) << in.readAll() << none
+                             << (QByteArray(found).contains("nul")
+                                     ? QStringLiteral("The variable X is damaged: its name does not end with a zero "
+                                                      "byte within the length of 1 its header declares.")
+                                     : after("X", 150));
+    }
+}
+
+void TestImportCore::levelFourFiles()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QStringList, names);
+    QFETCH(QString, listing);
+    QLocale::setDefault(QLocale::c());   // numbers in the messages without group separators
+    QTemporaryDir dir;
+    const QByteArray path = QFile::encodeName(ImportTestData::writeTemp(dir, QStringLiteral("level4.mat"), file));
+    QVector<MatVariableInfo> infos(1);
+    QString why;
+    arma::mat x(3, 3, arma::fill::ones);
+    if (!listing.isEmpty()) {
+        // Refused whole, with the reason, before matio allocates what a
+        // header declares: nothing listed, nothing read.
+        QCOMPARE(MatFileReader::listMatVariables(path, infos, &why), -1);
+        QCOMPARE(why, listing);
+        QVERIFY(infos.isEmpty());
+        why.clear();
+        QCOMPARE((MatFileReader::readMatFile(path, {{&x, "x"}, {&x, "X"}}, &why)), -1);
+        QCOMPARE(why, listing);
+        QCOMPARE(x.n_elem, arma::uword(9));
+        return;
+    }
+    QCOMPARE(MatFileReader::listMatVariables(path, infos, &why), 0);
+    QVERIFY2(why.isEmpty(), qPrintable(why));
+    QStringList listed;
+    for (const MatVariableInfo& info : infos)
+        listed << QString::fromLatin1(info.name);
+    QCOMPARE(listed, names);
+    arma::mat y;
+    QCOMPARE((MatFileReader::readMatFile(path, {{&x, "x"}, {&y, "y"}}, &why)), 0);
+    QVERIFY2(why.isEmpty(), qPrintable(why));
+    QCOMPARE(int(x.n_rows), 2);
+    QVERIFY(arma::approx_equal(arma::vectorise(x), arma::regspace(1, 10), "absdiff", 0));
+    QCOMPARE(y.n_elem, arma::uword(1));
 }
 
 QTEST_GUILESS_MAIN(TestImportCore)

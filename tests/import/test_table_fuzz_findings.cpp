@@ -50,9 +50,13 @@ void TestTableFuzzFindings::findings()
         // rows (4 GB of indices, though no columns) would run past the end
         // of the file, and a sparse matrix whose last row declares 515817151
         // columns (2 GB of column starts): not opened at all, rather than
-        // matio allocating what they declare.
-        if (name.startsWith(QLatin1String("level4-"))) {
-            QCOMPARE(listed, -1);
+        // matio allocating what they declare. Files damaged by hand (mat4-):
+        // values beyond the dimensions, a name not ended. Each with the
+        // reason.
+        if (name.startsWith(QLatin1String("level4-")) || name.startsWith(QLatin1String("mat4-"))) {
+            QString why;
+            QCOMPARE(MatFileReader::listMatVariables(local, infos, &why), -1);
+            QVERIFY2(why.startsWith(QLatin1String("The ")), qPrintable(why));
             arma::mat values(2, 2, arma::fill::ones);
             QCOMPARE(MatFileReader::readMatFile(local, {{&values, QByteArray("a")}}), -1);
             QCOMPARE(values.n_elem, arma::uword(4));

@@ -1686,6 +1686,33 @@ ZH.update({
         "变量 %1 已损坏：其数据共 %L2 字节，不是整数个数值。",
 })
 
+# MATLAB level-4 files whose headers are not consistent or whose variables do
+# not fit each other and the file.
+ZH.update({
+    "The file is damaged: the variable at byte %L1 declares a name of %L2 bytes.":
+        "文件已损坏：第 %L1 字节处的变量声明了 %L2 字节的名称。",
+    "The file is damaged: the variable at byte %L1 declares a name of %L2 bytes, but the file holds %L3 after its "
+    "header.":
+        "文件已损坏：第 %L1 字节处的变量声明了 %L2 字节的名称，但文件在其头部之后只有 %L3 字节。",
+    "The file is damaged: the variable at byte %L1 has no name.": "文件已损坏：第 %L1 字节处的变量没有名称。",
+    "The variable %1 is damaged: its name does not end with a zero byte within the length of %L2 its header "
+    "declares.":
+        "变量 %1 已损坏：其名称在其头部声明的长度 %L2 之内没有以零字节结尾。",
+    "The variable %1 is damaged: its header's flag of an imaginary part is %L2, neither 0 nor 1.":
+        "变量 %1 已损坏：其头部的虚部标志为 %L2，既不是 0 也不是 1。",
+    "The variable %1 is damaged: its header declares a text with an imaginary part.":
+        "变量 %1 已损坏：其头部声明了带虚部的文本。",
+    "The variable %1 is damaged: its header declares %L2 rows and %L3 columns.":
+        "变量 %1 已损坏：其头部声明了 %L2 行 %L3 列。",
+    "The variable %1 is damaged: its header declares a sparse matrix stored in %L2 rows and %L3 columns; it takes "
+    "at least one row and 3 or 4 columns.":
+        "变量 %1 已损坏：其头部声明的稀疏矩阵存储为 %L2 行 %L3 列；稀疏矩阵的存储至少需要一行，且需要 3 或 4 列。",
+    "The variable %1 is damaged: its sparse matrix declares %2 rows and %3 columns.":
+        "变量 %1 已损坏：其稀疏矩阵声明了 %2 行 %3 列。",
+    "The variable %1 declares a sparse matrix of %2 rows and %3 columns; at most %L4 of each can be read.":
+        "变量 %1 声明了 %2 行 %3 列的稀疏矩阵；行数和列数最多只能各为 %L4。",
+})
+
 # Waiting for the reader process: what happened to it, and a reading the user
 # cancelled.
 ZH.update({
