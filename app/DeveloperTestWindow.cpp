@@ -13,6 +13,7 @@
 #include "nodes/commands/NodeCommandPretreat.h"
 #include "nodes/core/Msg.h"
 #include "nodes/core/NodeProject.h"
+#include "nodes/commands/TrainingCopy.h"
 #include "nodes/matrix/ComputationCopy.h"
 #include "nodes/matrix/NodeMatrix.h"
 #include "nodes/matrix/NodeMatrixRowSet.h"
@@ -128,8 +129,9 @@ bool DeveloperTestWindow::applayPretreat(NodeMatrix* matrixOrg, NodeCommandPretr
         return false;
     // The command runs in the background runner as a batch of one, on a copy
     // of its own: the batch treats a copy of the matrix, which it hands back.
-    // The matrix may be the project's: the run gets a copy made here.
-    std::unique_ptr<NodeMatrix> data = computationCopy(matrixOrg);
+    // The matrix may be the project's: the run gets a copy made here, with
+    // the record of what made it, which the treated copy extends.
+    std::unique_ptr<NodeMatrix> data = trainingCopy(matrixOrg);
     if (!data)
         return false;
     NodeBatchTreatment batch(pretreat->GetName());

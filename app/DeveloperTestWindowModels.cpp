@@ -82,8 +82,8 @@ void DeveloperTestWindow::runModelAction(ModelBaseDialog& dialog, const QStringL
     relayMessages(batch);
     auto* command = new Command(&batch);
     make(*command, *train);
-    std::unique_ptr<NodeMatrix> val = computationCopy(validation ? dialog.getValidationMatrix() : nullptr);
-    std::unique_ptr<NodeMatrix> pred = computationCopy(prediction ? dialog.getPredictionMatrix() : nullptr);
+    std::unique_ptr<NodeMatrix> val = samplesCopy(validation ? dialog.getValidationMatrix() : nullptr);
+    std::unique_ptr<NodeMatrix> pred = samplesCopy(prediction ? dialog.getPredictionMatrix() : nullptr);
     runBatchInBackground(batch, train.get(), nullptr, val.get(), pred.get(), yNames);
 }
 
@@ -250,8 +250,8 @@ void DeveloperTestWindow::test_Model_KNN()
                      kOriginalOrder, dialog.getSegmentCount(), dialog.getStartingSample(), dialog.getCenterMethod(),
                      dialog.getScaleMethod());
     const QStringList yNames = oneName(dialog.getYVariableName());
-    std::unique_ptr<NodeMatrix> val = computationCopy(dialog.getValidationMatrix());
-    std::unique_ptr<NodeMatrix> pred = computationCopy(dialog.getPredictionMatrix());
+    std::unique_ptr<NodeMatrix> val = samplesCopy(dialog.getValidationMatrix());
+    std::unique_ptr<NodeMatrix> pred = samplesCopy(dialog.getPredictionMatrix());
     NodeBase* out = nullptr;
     int code = -1;
     try {

@@ -19,8 +19,10 @@
 #include "nodes/core/Msg.h"
 #include "nodes/core/NodeFactrory.h"
 #include "nodes/core/NodeProject.h"
+#include "nodes/commands/TrainingCopy.h"
 #include "nodes/matrix/ComputationCopy.h"
 #include "nodes/matrix/NodeMatrix.h"
+#include "nodes/models/NodeModelTransfer.h"
 #include "nodes/models/NodeModelX.h"
 #include "nodes/predict/NodeCommandModelTransfer.h"
 #include "predict/ModelTransfer_CCA_Dialog.h"
@@ -43,8 +45,12 @@ QIcon launcherIcon(const QString& name)
     return QIcon(QStringLiteral(":/res/") + name);
 }
 
+// A model of those types; a transferred model is taken as its inner
+// model's kind for validation and prediction.
 bool isModelOf(const NodeBase* node, const QSet<int>& types)
 {
+    if (const auto* transfer = qobject_cast<const NodeModelTransfer*>(node))
+        node = transfer->innerModel();
     return qobject_cast<const NodeModelX*>(node) && types.contains(node->GetNodeType());
 }
 
@@ -195,16 +201,24 @@ void ModelApplyLaunchers::runTransfer(MethodActionHost& host, ModelTransferBaseD
         calculationFailed();
         return;
     }
-    if (!putModelCopy(dialog, command))
+    if (!putModelCopy(dialog, command)) {
+        calculationFailed();
         return;
-    std::unique_ptr<NodeMatrix> master = computationCopy(useMaster ? dialog.getMasterMatrix() : nullptr);
-    if (useMaster && !master)
+    }
+    // Copies with the record of what made each set: the run treats them as
+    // the model's data were, less what they went through already.
+    using List = ModelTransferBaseDialog::List;
+    std::unique_ptr<NodeMatrix> master =
+        samplesCopy(useMaster ? dialog.getMasterMatrix() : nullptr, dialog.listedData(List::Master));
+    std::unique_ptr<NodeMatrix> slave = samplesCopy(dialog.getSlaveMatrix(), dialog.listedData(List::Slave));
+    if ((useMaster && !master) || !slave) {
+        calculationFailed();
         return;
-    std::unique_ptr<NodeMatrix> slave = computationCopy(dialog.getSlaveMatrix());
-    if (!slave)
-        return;
-    std::unique_ptr<NodeMatrix> validation = computationCopy(dialog.getValidationMatrix());
-    std::unique_ptr<NodeMatrix> prediction = computationCopy(dialog.getPredictionMatrix());
+    }
+    std::unique_ptr<NodeMatrix> validation =
+        samplesCopy(dialog.getValidationMatrix(), dialog.listedData(List::Validation));
+    std::unique_ptr<NodeMatrix> prediction =
+        samplesCopy(dialog.getPredictionMatrix(), dialog.listedData(List::Prediction));
     MethodActionHost* h = &host;
     const QMetaObject::Connection c =
         QObject::connect(&batch, &NodeBase::reportMsg, host.launcherWindow(),
@@ -291,5 +305,7 @@ void ModelApplyLaunchers::runUpdate(MethodActionHost& host, bool preselect)
     auto* command = new NodeCommandModelUpdate_TR(&batch);
     const bool taken = command->setParm(dialog.parameterBox(0)->value(), dialog.parameterBox(1)->value(),
                                         dialog.parameterBox(2)->value(), dialog.parameterBox(3)->value());
-    runTransfer(host, dialog, batch, taken ? command : nullptr, true);
+    // Transfer samples with their own reference values need no master.
+    runTransfer(host, dialog, batch, taken ? command : nullptr,
+                dialog.listedData(ModelTransferBaseDialog::Master) != nullptr);
 }

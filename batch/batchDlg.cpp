@@ -21,6 +21,7 @@
 #include "base/ButtonWithNotDisappearMenu.h"
 #include "batch/BatchTreatmentDlg.h"
 #include "batch/CommonOPAboutBatch.h"
+#include "nodes/commands/MakingMethods.h"
 #include "nodes/commands/NodeBatchTreatment.h"
 #include "nodes/core/Msg.h"
 #include "nodes/core/NodeText.h"
@@ -568,7 +569,7 @@ std::unique_ptr<NodeMatrix> batchDlg::dataSetOf(QListWidget* list) const
     // With the methods that made the listed data, which a model of the batch
     // keeps with its own copy of them.
     NodeBase* first = data ? m_project->FindNodeInWholeTree(list->item(0)->data(kGuidRole).toString()) : nullptr;
-    if (first && !NodeBatchTreatment::carryMakingMethods(first, *data))
+    if (first && !MakingMethods::record(first, *data))
         data.reset();
     return data;
 }
@@ -683,14 +684,20 @@ bool batchDlg::apply()
     std::unique_ptr<NodeMatrix> prediction;
     if (!m_validationGroup->isHidden()) {
         validation = dataSetOf(m_validationList);
-        if (validation && validation->getColGUIDs().size() > 0 && validation->getColGUIDs().size() != cols) {
+        // Sets made as the training set was must have its variables;
+        // others are treated into that form by the run, which checks them.
+        if (validation && validation->getColGUIDs().size() > 0 && validation->getColGUIDs().size() != cols
+            && MakingMethods::sameForm(validation.get(), train.get())) {
             warn(false, tr("Data Size for Training and Validation not Matched!"));
             return false;
         }
     }
     if (!m_predictionGroup->isHidden()) {
         prediction = dataSetOf(m_predictionList);
-        if (prediction && prediction->getColGUIDs().size() > 0 && prediction->getColGUIDs().size() != cols) {
+        // Sets made as the training set was must have its variables;
+        // others are treated into that form by the run, which checks them.
+        if (prediction && prediction->getColGUIDs().size() > 0 && prediction->getColGUIDs().size() != cols
+            && MakingMethods::sameForm(prediction.get(), train.get())) {
             warn(false, tr("Data Size for Training and Prediction not Matched!"));
             return false;
         }

@@ -27,7 +27,7 @@ NodeMatrix* DataListMatrix::build(NodeProject* root, QListWidget* list)
         std::unique_ptr<NodeBase> copy(set->Clone());
         auto* s = qobject_cast<NodeMatrixSubSet*>(copy.get());
         std::unique_ptr<NodeMatrix> made(s ? s->Convert2Matrix() : nullptr);
-        if (made && !NodeBatchTreatment::carryMakingMethods(set, *made))
+        if (made && !MakingMethods::record(set, *made))
             made.reset();
         return made.release();
     };
@@ -52,7 +52,7 @@ NodeMatrix* DataListMatrix::build(NodeProject* root, QListWidget* list)
         NodeMatrixSubSet joined(QStringLiteral("newSubSet"), a->getParentMatrix(), rows->getRowGUIDs(),
                                 cols->getColGUIDs(), nullptr);
         std::unique_ptr<NodeMatrix> made(joined.Convert2Matrix());
-        if (made && !NodeBatchTreatment::carryMakingMethods(a, *made))
+        if (made && !MakingMethods::record(a, *made))
             made.reset();
         return made.release();
     }

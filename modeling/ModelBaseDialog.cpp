@@ -24,6 +24,7 @@
 #include <QTreeView>
 #include <QVBoxLayout>
 
+#include "nodes/commands/MakingMethods.h"
 #include "nodes/core/NodeBase.h"
 #include "nodes/matrix/NodeMatrix.h"
 #include "nodes/models/CommandModelRecord.h"
@@ -442,7 +443,9 @@ void ModelBaseDialog::addDataSetMatchingTraining(Panel p)
         return;
     int rows = 0, cols = 0;
     m_selection.candidateSize(panel, rows, cols);
-    if (cols == m_trainCols) {
+    // A set made otherwise than the training data is treated as they were
+    // by the run, which checks its variables then.
+    if (cols == m_trainCols || !madeAsTraining(ModelDataSelection::currentNode(panel))) {
         addDataSetToList(panel);
         return;
     }
@@ -548,11 +551,18 @@ void ModelBaseDialog::changeYVariableTabPage3Text(const QString& text)
     m_validationYCombo->setCurrentText(text);
 }
 
+bool ModelBaseDialog::madeAsTraining(const NodeBase* node) const
+{
+    const QStringList& training = m_panels[0].guids;
+    return training.isEmpty() || MakingMethods::sameForm(node, m_selection.findNode(training.first()));
+}
+
 bool ModelBaseDialog::isColumnCountMismatch(Panel p)
 {
     int trainCols = 0, cols = 0;
     if (m_panels[p - 1].guids.isEmpty() || !getSelectedMatrixCols(TrainingPanel, trainCols)
-        || !getSelectedMatrixCols(p, cols) || trainCols == cols)
+        || !getSelectedMatrixCols(p, cols) || trainCols == cols
+        || !madeAsTraining(m_selection.findNode(m_panels[p - 1].guids.first())))
         return false;
     warn(p == ValidationPanel ? tr("No Matching of Datasets for Training and Validation.")
                               : tr("No Matching of Datasets for Training and Prediction."));

@@ -184,6 +184,10 @@ private:
     void addDataSetMatchingTraining(Panel p);
     void removeCurrentDataSet(DataPanel& panel);
     bool isColumnCountMismatch(Panel p);
+    // Whether node's data were made as the training data were (the same
+    // record of methods): only such sets must have the training set's
+    // variables when listed.
+    bool madeAsTraining(const KVB::Interfaces::NodeBase* node) const;
     void warn(const QString& text);
 
     DataPanel m_panels[4];

@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QTreeView>
 
+#include "nodes/commands/MakingMethods.h"
 #include "nodes/commands/NodeBatchTreatment.h"
 #include "nodes/core/NodeBase.h"
 #include "nodes/core/NodeText.h"
@@ -164,7 +165,7 @@ bool ModelDataSelection::matrix(const ModelDataPanel& panel, NodeMatrix*& out)
             // Converted with the methods that made the set's matrix, which a
             // model fitted to it keeps.
             NodeMatrix* made = s->Convert2Matrix();
-            if (made && !NodeBatchTreatment::carryMakingMethods(s, *made)) {
+            if (made && !MakingMethods::record(s, *made)) {
                 delete made;
                 made = nullptr;
             }
@@ -194,7 +195,7 @@ bool ModelDataSelection::matrix(const ModelDataPanel& panel, NodeMatrix*& out)
             return false;
         NodeMatrixSubSet temporary(QStringLiteral("newSubSet"), parent, rows, cols, nullptr);
         NodeMatrix* made = temporary.Convert2Matrix();
-        if (made && !NodeBatchTreatment::carryMakingMethods(parent, *made)) {
+        if (made && !MakingMethods::record(parent, *made)) {
             delete made;
             made = nullptr;
         }

@@ -27,11 +27,12 @@ void ModelLaunch::buildModel(MethodActionHost& host, ModelBaseDialog& dialog)
     // The run works on copies of the chosen sets, which may be the project's
     // own nodes: the training set (with the methods that made it, which the
     // model keeps), and the validation and prediction sets the dialog offers
-    // (none where the method's dialog has no such page), applied to the
-    // model once fitted.
+    // (none where the method's dialog has no such page; with the methods that
+    // made them, so that the run treats them as the training data were only
+    // as far as they were not already), applied to the model once fitted.
     std::unique_ptr<NodeMatrix> training = trainingCopy(dialog.getTrainingMatrix());
-    std::unique_ptr<NodeMatrix> validation = computationCopy(dialog.getValidationMatrix());
-    std::unique_ptr<NodeMatrix> prediction = computationCopy(dialog.getPredictionMatrix());
+    std::unique_ptr<NodeMatrix> validation = samplesCopy(dialog.getValidationMatrix());
+    std::unique_ptr<NodeMatrix> prediction = samplesCopy(dialog.getPredictionMatrix());
     if (!command || !training) {
         failed();
         return;

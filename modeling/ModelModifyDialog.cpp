@@ -29,6 +29,7 @@
 #include "nodes/models/NodeModelX.h"
 #include "project/MethodsNodeProject.h"
 #include "modeling/DataListMatrix.h"
+#include "nodes/commands/MakingMethods.h"
 #include "modeling/BatchCrossValidationFit.h"
 #include "projectmodel/ProjectTreeModel.h"
 
@@ -581,14 +582,20 @@ void ModelModifyDialog::slotOkBtn()
     std::unique_ptr<NodeMatrix> validation, prediction;
     if (m_useValidation) {
         validation.reset(matrixFromList(m_lists[Validation]));
-        if (validation && int(validation->getColGUIDs().size()) != int(train->getColGUIDs().size())) {
+        // Sets made as the training data were must have its variables;
+        // others are treated into that form by the run, which checks them.
+        if (validation && int(validation->getColGUIDs().size()) != int(train->getColGUIDs().size())
+            && MakingMethods::sameForm(validation.get(), train.get())) {
             warn(nullptr, tr("Data Size for Training and Validation not Matched!"));
             return;
         }
     }
     if (m_usePrediction) {
         prediction.reset(matrixFromList(m_lists[Prediction]));
-        if (prediction && int(prediction->getColGUIDs().size()) != int(train->getColGUIDs().size())) {
+        // Sets made as the training data were must have its variables;
+        // others are treated into that form by the run, which checks them.
+        if (prediction && int(prediction->getColGUIDs().size()) != int(train->getColGUIDs().size())
+            && MakingMethods::sameForm(prediction.get(), train.get())) {
             warn(nullptr, tr("Data Size for Training and Prediction not Matched!"));
             return;
         }

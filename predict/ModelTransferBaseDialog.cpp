@@ -21,7 +21,9 @@
 #include "nodes/core/NodeBase.h"
 #include "nodes/core/NodeText.h"
 #include "nodes/core/NodeTypes.h"
+#include "nodes/commands/MakingMethods.h"
 #include "nodes/matrix/NodeMatrix.h"
+#include "nodes/predict/NewSampleMethods.h"
 #include "nodes/matrix/NodeMatrixSubSet.h"
 #include "nodes/models/NodeModelX.h"
 
@@ -161,6 +163,10 @@ void ModelTransferBaseDialog::buildWindow()
     modelGrid->addWidget(m_modelList, 0, 1, 2, 1);
     modelGrid->setColumnStretch(0, 0);
     modelGrid->setColumnStretch(1, 1);
+    m_methodsLabel = new QLabel;
+    m_methodsLabel->setWordWrap(true);
+    m_methodsLabel->setTextFormat(Qt::PlainText);
+    modelGrid->addWidget(m_methodsLabel, 2, 0, 1, 2);
     rightGrid->addWidget(modelGroup, 2, 0);
     auto* parameters = new QGroupBox(tr("Parameters Setting."));
     m_parameterGrid = new QGridLayout(parameters);
@@ -462,7 +468,9 @@ void ModelTransferBaseDialog::addMatrix(bool)
             warn(tr("Please Select Data First for Modeling."));
             return;
         }
-        if (cols != slaveColumns) {
+        // A set made otherwise than the slave is treated into the model's
+        // form by the run, which checks it then.
+        if (cols != slaveColumns && MakingMethods::sameForm(node, listedData(Slave))) {
             warn(list->group == 3 ? tr("No Matching of Datasets for Training and Validation.")
                                   : tr("No Matching of Datasets for Training and Prediction."));
             return;
@@ -498,6 +506,7 @@ void ModelTransferBaseDialog::deleteMatrix(bool)
 
 void ModelTransferBaseDialog::doWhenMatChanged()
 {
+    showMethods();
     // The sizes are read afresh wherever they are needed; nothing is cached.
     if (m_lastGroup == 1 && m_okButton)
         m_okButton->setEnabled(true);
@@ -552,6 +561,7 @@ void ModelTransferBaseDialog::addTransferModel(bool)
     m_modelList->setCurrentItem(item);
     m_modelAdd->setEnabled(false);
     m_modelRemove->setEnabled(true);
+    showMethods();
 }
 
 void ModelTransferBaseDialog::deleteTransferModel(bool)
@@ -568,11 +578,47 @@ void ModelTransferBaseDialog::deleteTransferModel(bool)
     m_modelRemove->setEnabled(false);
     showValidationTab();
     setYWidgetsVisible(true);
+    showMethods();
 }
 
 void ModelTransferBaseDialog::changeYVariableValidationText(QString text)
 {
     m_validationYBox->setEditText(text);
+}
+
+NodeBase* ModelTransferBaseDialog::listedData(int list) const
+{
+    if (list < Master || list > Prediction || m_lists[list].guids.isEmpty())
+        return nullptr;
+    return nodeOf(m_lists[list].guids.first());
+}
+
+bool ModelTransferBaseDialog::inModelForm(int list) const
+{
+    if (!m_model)
+        return false;
+    const NewSampleMethods methods(m_model, listedData(list));
+    return methods.valid() && methods.applied() == methods.chain().GetChildren().size();
+}
+
+void ModelTransferBaseDialog::showMethods()
+{
+    if (!m_model) {
+        m_methodsLabel->clear();
+        return;
+    }
+    // The slave's record tells what the transfer samples already went
+    // through; the other sets are told apart when they differ.
+    const NewSampleMethods methods(m_model, listedData(Slave));
+    const QStringList all = methods.names(0, methods.chain().GetChildren().size());
+    QString text = all.isEmpty() ? tr("The model's data were made by no recorded method: the samples are taken as "
+                                      "they are.")
+                                 : tr("Methods applied to the samples before the model: %1.")
+                                       .arg(all.join(QStringLiteral(", ")));
+    const QString remark = methods.remark();
+    if (!remark.isEmpty())
+        text += QLatin1Char('\n') + remark;
+    m_methodsLabel->setText(text);
 }
 
 // ------------------------------------------------------------- OK checks
@@ -589,9 +635,11 @@ bool ModelTransferBaseDialog::checkSelectedData(bool full)
         warn(tr("Please Select Model First."));
         return false;
     }
+    // Sets in the form of the model's data must have its variables now;
+    // others are treated first, and the run checks them then.
     const int variables = m_model->getXVariableCount();
     int cols = 0;
-    if (!slaveCols(cols) || cols != variables) {
+    if (!slaveCols(cols) || (inModelForm(Slave) && cols != variables)) {
         warn(tr("No Matching of Datasets for Slave and Model."));
         return false;
     }
@@ -602,13 +650,14 @@ bool ModelTransferBaseDialog::checkSelectedData(bool full)
     // corrected, before any computation.
     DataList& validation = m_lists[Validation];
     const bool validationUsed = m_tabs->indexOf(m_validationTab) >= 0 && !validation.guids.isEmpty();
-    if (validationUsed && (!getSelectedMatrixCols(validation.widget, validation.guids, cols) || cols != variables)) {
+    if (validationUsed && (!getSelectedMatrixCols(validation.widget, validation.guids, cols)
+                           || (inModelForm(Validation) && cols != variables))) {
         warn(tr("No Matching of Datasets for Training and Validation."));
         return false;
     }
     DataList& prediction = m_lists[Prediction];
-    if (!prediction.guids.isEmpty() &&
-        (!getSelectedMatrixCols(prediction.widget, prediction.guids, cols) || cols != variables)) {
+    if (!prediction.guids.isEmpty() && (!getSelectedMatrixCols(prediction.widget, prediction.guids, cols)
+                                        || (inModelForm(Prediction) && cols != variables))) {
         warn(tr("No Matching of Datasets for Training and Prediction."));
         return false;
     }

@@ -56,6 +56,12 @@ public:
     KVB::Interfaces::NodeMatrix* getValidationMatrix();
     KVB::Interfaces::NodeMatrix* getPredictionMatrix();
     QStringList getModelYNames() const { return m_modelYNames; }
+    // The node of a list's first entry (its record is the selection's: a
+    // pair of sets shares its matrix's), or null.
+    KVB::Interfaces::NodeBase* listedData(int list) const;
+    // What the samples go through before the model (the methods that made
+    // its data, see NewSampleMethods), as the window tells it.
+    QLabel* methodsLabel() const { return m_methodsLabel; }
     // The chosen model, or null.
     KVB::Interfaces::NodeModelX* chosenModel() const { return m_model; }
 
@@ -147,6 +153,11 @@ private:
     // Rows and columns the list would have with node added.
     bool candidateSize(const DataList& list, KVB::Interfaces::NodeBase* node, int& rows, int& cols) const;
     void showValidationTab();
+    // Whether the list's selection is in the form of the model's data (its
+    // record holds all the methods that made them): only then can its
+    // columns be held against the model's before a run treats it.
+    bool inModelForm(int list) const;
+    void showMethods();
     void setYWidgetsVisible(bool visible);
     KVB::Interfaces::NodeMatrix* listMatrix(DataList& list);
     static void releaseMatrix(DataList& list);
@@ -174,4 +185,5 @@ private:
     QPushButton* m_defaultBtn = nullptr;
     QDialogButtonBox* m_buttonBox = nullptr;
     QPushButton* m_okButton = nullptr;
+    QLabel* m_methodsLabel = nullptr;
 };

@@ -6,6 +6,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QIcon>
+#include <QLabel>
 #include <QItemSelectionModel>
 #include <QListWidget>
 #include <QMessageBox>
@@ -17,6 +18,7 @@
 #include <algorithm>
 
 #include "batch/BatchTreatment4NewSampleDlg.h"
+#include "nodes/commands/MakingMethods.h"
 #include "nodes/commands/NodeBatchTreatment.h"
 #include "nodes/commands/NodeBatchTreatment4NewSample.h"
 #include "nodes/commands/NodeCommandPretreat.h"
@@ -28,6 +30,7 @@
 #include "nodes/models/ModelKinds.h"
 #include "nodes/models/NodeModelTransfer.h"
 #include "nodes/models/NodeModelX.h"
+#include "nodes/predict/NewSampleMethods.h"
 #include "nodes/predict/NewSampleResults.h"
 #include "nodes/predict/NodeNewSampleResult.h"
 #include "nodes/varsel/NodeCommandVarSel.h"
@@ -132,6 +135,11 @@ predictBaseDlg::predictBaseDlg(ProjectTreeModel* treeModel, NodeBase* project, Q
     auto* modelLayout = new QVBoxLayout(modelBox);
     modelLayout->addLayout(modelRow);
     modelLayout->addWidget(m_methodBtn);
+    m_methodsNote = new QLabel;
+    m_methodsNote->setWordWrap(true);
+    m_methodsNote->setTextFormat(Qt::PlainText);
+    m_methodsNote->hide();
+    modelLayout->addWidget(m_methodsNote);
 
     m_dataList = new QListWidget;
     m_dataAdd = new QPushButton(resourceIcon("add_Btn.png"), tr("Add"));
@@ -258,7 +266,10 @@ void predictBaseDlg::reactToTreeNode(const QModelIndex& index, const QSet<int>& 
             m_dataRemove->setEnabled(false);
         }
     }
-    const bool model = isApplicableModel(node) && (modelTypes.isEmpty() || modelTypes.contains(type));
+    // A transferred model is taken as its inner model's kind.
+    const auto* transfer = qobject_cast<NodeModelTransfer*>(node);
+    const int kind = transfer && transfer->innerModel() ? transfer->innerModel()->GetNodeType() : type;
+    const bool model = isApplicableModel(node) && (modelTypes.isEmpty() || modelTypes.contains(kind));
     if (model) {
         if (m_modelList->count() == 0) {
             m_modelAdd->setEnabled(true);
@@ -289,6 +300,7 @@ void predictBaseDlg::slot_addMatrix()
     m_okBtn->setEnabled(true);
     m_applyBtn->setEnabled(true);
     appendEntry(m_dataList, node);
+    refreshMethodsForData();
 }
 
 void predictBaseDlg::slot_removeMatrix()
@@ -303,6 +315,7 @@ void predictBaseDlg::slot_removeMatrix()
         m_applyBtn->setEnabled(false);
     }
     m_dataRemove->setEnabled(false);
+    refreshMethodsForData();
 }
 
 NodeMatrix* predictBaseDlg::buildDataMatrix() const
@@ -352,6 +365,9 @@ void predictBaseDlg::clearMethods()
     }
     m_checkBoxes.clear();
     m_checkBoxPositions.clear();
+    m_chainIndex.clear();
+    m_ticked.clear();
+    m_alreadyApplied = 0;
 }
 
 void predictBaseDlg::slot_addModel()
@@ -373,7 +389,7 @@ void predictBaseDlg::slot_addModel()
     m_runBatch->RemoveAllChildren();
     m_fullBatch->RemoveAllChildren();
     clearMethods();
-    auto addMethod = [this](NodeBase* method, bool selectable) {
+    auto addMethod = [this](NodeBase* method, bool selectable, int chainIndex) {
         NodeBase* forRun = method->Clone();
         NodeBase* forFull = method->Clone();
         if (!forRun || !forFull) {
@@ -383,24 +399,80 @@ void predictBaseDlg::slot_addModel()
         }
         m_runBatch->PushBackChildNode(forRun);
         m_fullBatch->PushBackChildNode(forFull);
+        m_chainIndex.push_back(chainIndex);
         if (selectable) {
-            auto* box = new QCheckBox(LiteralText::escaped(method->GetName()));
+            QString text = LiteralText::escaped(NodeText::shown(method->GetName()));
+            const auto* command = qobject_cast<NodeCommand*>(method);
+            if (command && command->newSampleUse() == NodeCommand::NewSampleUse::CannotRepeat)
+                text = tr("%1 (cannot be repeated on other samples)").arg(text);
+            auto* box = new QCheckBox(text);
             box->setChecked(true);
             m_checkBoxes.push_back(box);
             m_checkBoxPositions.push_back(m_fullBatch->GetChildren().size() - 1);
+            m_ticked.push_back(true);
         }
     };
-    // The methods that made the model's data, then the model's own batch.
-    // A model recorded without either simply has no methods of that kind.
-    if (NodeBase* dataFolder = model->GetSubNode(TypeDataFolder, false)) {
-        NodeBase* data = dataFolder->GetChildren().isEmpty() ? nullptr : dataFolder->GetChildren().first();
-        if (NodeBase* dataBatch = data ? data->GetSubNode(TypeBatch, false) : nullptr)
-            for (NodeBase* m : dataBatch->GetChildren())
-                addMethod(m, true);
-    }
-    if (NodeBase* own = model->GetSubNode(TypeBatch, false))
+    // The methods that made the model's data (of the inner model for a
+    // transferred one), then the model's own batch. A model recorded
+    // without either simply has no methods of that kind.
+    const auto* transfer = qobject_cast<NodeModelTransfer*>(model);
+    NodeModelX* inner = transfer ? transfer->innerModel() : qobject_cast<NodeModelX*>(model);
+    int chain = 0;
+    if (NodeMatrix* data = inner ? inner->getTrainMatrix() : nullptr)
+        if (const std::unique_ptr<NodeBatchTreatment> made = MakingMethods::of(data, false))
+            for (NodeBase* m : made->GetChildren())
+                addMethod(m, true, chain++);
+    if (NodeBase* own = inner ? inner->getBatch() : nullptr)
         for (NodeBase* m : own->GetChildren())
-            addMethod(m, qobject_cast<NodeCommandPretreat*>(m) || qobject_cast<NodeCommandVarSel*>(m));
+            addMethod(m, qobject_cast<NodeCommandPretreat*>(m) || qobject_cast<NodeCommandVarSel*>(m),
+                      MakingMethods::keeps(m) ? chain++ : -1);
+    refreshMethodsForData();
+}
+
+NodeBase* predictBaseDlg::listedData() const
+{
+    return m_dataList->count() > 0 ? listedNode(m_dataList, 0) : nullptr;
+}
+
+void predictBaseDlg::refreshMethodsForData()
+{
+    NodeBase* model = selectedModel();
+    const NewSampleMethods methods(model, listedData());
+    m_alreadyApplied = model && methods.valid() ? methods.applied() : 0;
+    for (size_t b = 0; b < m_checkBoxes.size(); ++b) {
+        const int at = m_checkBoxPositions[b];
+        const bool inData = at >= 0 && size_t(at) < m_chainIndex.size() && m_chainIndex[size_t(at)] >= 0
+                            && m_chainIndex[size_t(at)] < m_alreadyApplied;
+        QCheckBox* box = m_checkBoxes[b];
+        box->setEnabled(!inData);
+        box->setChecked(!inData && m_ticked[b]);
+        box->setToolTip(inData ? tr("The data already record this method: it is not applied again.") : QString());
+    }
+    const QString remark = model && methods.valid() ? methods.remark() : QString();
+    m_methodsNote->setText(remark);
+    m_methodsNote->setVisible(!remark.isEmpty());
+}
+
+std::unique_ptr<NodeBatchTreatment> predictBaseDlg::batchForRun() const
+{
+    auto out = std::make_unique<NodeBatchTreatment>(m_runBatch->GetName());
+    std::vector<bool> keep(size_t(m_fullBatch->GetChildren().size()), true);
+    for (size_t b = 0; b < m_checkBoxes.size(); ++b)
+        if (!m_ticked[b] && m_checkBoxPositions[b] >= 0 && size_t(m_checkBoxPositions[b]) < keep.size())
+            keep[size_t(m_checkBoxPositions[b])] = false;
+    for (size_t i = 0; i < keep.size() && i < m_chainIndex.size(); ++i)
+        if (m_chainIndex[i] >= 0 && m_chainIndex[i] < m_alreadyApplied)
+            keep[i] = false;
+    const QList<NodeBase*>& all = m_fullBatch->GetChildren();
+    for (int i = 0; i < all.size(); ++i) {
+        if (!keep[size_t(i)])
+            continue;
+        std::unique_ptr<NodeBase> copy(all.at(i)->Clone());
+        if (!copy || !out->PushBackChildNode(copy.get()))
+            return nullptr;
+        copy.release();
+    }
+    return out;
 }
 
 void predictBaseDlg::slot_removeModel()
@@ -412,6 +484,7 @@ void predictBaseDlg::slot_removeModel()
     m_runBatch->RemoveAllChildren();
     m_fullBatch->RemoveAllChildren();
     clearMethods();
+    refreshMethodsForData();
     runTreeReactionAgain();
     if (m_modelList->count() == 0) {
         m_okBtn->setEnabled(false);
@@ -453,6 +526,9 @@ void predictBaseDlg::slot_pretreatBtn()
 
 void predictBaseDlg::slot_createNewBatchNode()
 {
+    for (size_t b = 0; b < m_checkBoxes.size(); ++b)
+        if (m_checkBoxes[b]->isEnabled())
+            m_ticked[b] = m_checkBoxes[b]->isChecked();
     m_runBatch->CloneFrom(m_fullBatch.get());
     // From the last box down, so the positions of the earlier ones hold.
     for (int k = int(m_checkBoxes.size()) - 1; k >= 0; --k) {
@@ -529,8 +605,13 @@ void predictBaseDlg::runOnNewSamples(RunKind kind)
     int code = -1;
     bool cancelled = false;
     QString reason;
+    const std::unique_ptr<NodeBatchTreatment> batch = batchForRun();
+    if (!batch) {
+        QMessageBox::information(nullptr, tr("Information"), tr("Calculation Failed"), QMessageBox::Ok);
+        return;
+    }
     {
-        BatchTreatment4NewSampleDlg runner(&run, model, m_runBatch.get(), &out, data.get(), true, yNames, false,
+        BatchTreatment4NewSampleDlg runner(&run, model, batch.get(), &out, data.get(), true, yNames, false,
                                            true, true, this);
         cancelled = runner.exec() == QDialog::Rejected;
         code = runner.result;

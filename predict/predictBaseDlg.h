@@ -10,6 +10,7 @@
 #include <vector>
 
 class QCheckBox;
+class QLabel;
 class QListWidget;
 class QPushButton;
 class QTreeView;
@@ -56,8 +57,14 @@ public:
     // The method selection window (null until first opened) and its boxes.
     QDialog* methodDialog() const { return m_methodDlg; }
     const std::vector<QCheckBox*>& methodCheckBoxes() const { return m_checkBoxes; }
-    // The methods the next run applies before the model.
+    // The methods ticked in the method selection (all until its "Ok").
     const KVB::Interfaces::NodeBatchTreatment* runBatch() const { return m_runBatch.get(); }
+    // The methods the next run applies before the model: the ticked ones,
+    // less those the listed data record already (NewSampleMethods).
+    std::unique_ptr<KVB::Interfaces::NodeBatchTreatment> batchForRun() const;
+    // What the dialog tells of the methods and the listed data (methods
+    // already in the data, methods that cannot be repeated).
+    QLabel* methodsNote() const { return m_methodsNote; }
 
     // The model type codes each kind of dialog takes.
     static const QSet<int>& classificationModelTypes();
@@ -98,6 +105,13 @@ private:
     void appendEntry(QListWidget* list, KVB::Interfaces::NodeBase* node);
     void clearMethods();
     void runTreeReactionAgain();
+    // The node of the first data entry (a set's record is its matrix's), or
+    // null.
+    KVB::Interfaces::NodeBase* listedData() const;
+    // Marks the boxes of the methods the listed data record already and
+    // tells it under the method button; run on every change of data or
+    // model.
+    void refreshMethodsForData();
 
     QTreeView* m_treeView = nullptr;
     QListWidget* m_dataList = nullptr;
@@ -116,6 +130,15 @@ private:
     // the full batch.
     std::vector<QCheckBox*> m_checkBoxes;
     std::vector<int> m_checkBoxPositions;
+    // For each method of the full batch its place in the chain of methods
+    // that made the model's data (NewSampleMethods::chain), -1 for those
+    // outside it (the model's command).
+    std::vector<int> m_chainIndex;
+    // The boxes' ticks as of the last "Ok" of the method selection.
+    std::vector<bool> m_ticked;
+    // How many methods of the chain's start the listed data record.
+    int m_alreadyApplied = 0;
+    QLabel* m_methodsNote = nullptr;
     QDialog* m_methodDlg = nullptr;
     KVB::Interfaces::NodeBase* m_project = nullptr;
     ProjectTreeModel* m_treeModel = nullptr;

@@ -5,6 +5,7 @@
 #include <QGroupBox>
 #include <QLabel>
 
+#include "nodes/commands/NodeCommandPretreatAlimentManual.h"
 #include "pretreat/Aliment_Manual_Plot.h"
 
 using namespace KVB::Interfaces;
@@ -34,5 +35,6 @@ NodeMatrix* Aliment_Manual::createResultMatrix()
 {
     if (!hasMatrix())
         return nullptr;
-    return makeResult(m_plotPanel->alignedMatrix(), QStringLiteral("_Aliment_Manual"));
+    const NodeCommandPretreatAlimentManual method;
+    return makeResult(m_plotPanel->alignedMatrix(), QStringLiteral("_Aliment_Manual"), &method);
 }

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 
+#include "nodes/commands/NodeCommandPretreatBaseLineRemoveManual.h"
 #include "pretreat/BaseLineRemove_Manual_Plot.h"
 
 using namespace KVB::Interfaces;
@@ -70,7 +71,8 @@ NodeMatrix* BaseLineRemove_Manual::createResultMatrix()
 {
     if (!hasMatrix())
         return nullptr;
-    return makeResult(m_plotPanel->correctedMatrix(), QStringLiteral("_BaseLineRemove(Polynomial_fitting)"));
+    const NodeCommandPretreatBaseLineRemoveManual method;
+    return makeResult(m_plotPanel->correctedMatrix(), QStringLiteral("_BaseLineRemove(Polynomial_fitting)"), &method);
 }
 
 void BaseLineRemove_Manual::beforeNextGroup()

@@ -25,6 +25,7 @@
 #include "qwtext/QwtPlotZoomerEx2.h"
 #include "qwtext/TaggedCurve.h"
 #include "pretreat/PretreatedCopy.h"
+#include "nodes/commands/MakingMethods.h"
 
 using namespace KVB::Interfaces;
 
@@ -133,7 +134,8 @@ QwtPlotCurve* makeMarkCurve()
     return mark;
 }
 
-NodeMatrix* makeResult(QObject* object, const arma::mat& values, const NodeBase* project, const QString& suffix)
+NodeMatrix* makeResult(QObject* object, const arma::mat& values, const NodeBase* project, const QString& suffix,
+                       const NodeBase* method)
 {
     auto* node = qobject_cast<NodeBase*>(object);
     if (!node || !project)
@@ -154,7 +156,7 @@ NodeMatrix* makeResult(QObject* object, const arma::mat& values, const NodeBase*
     if (!result || !result->getMat() || result->getMat()->n_rows != values.n_rows ||
         result->getMat()->n_cols != values.n_cols)
         return nullptr;
-    if (!result->setMat(values))
+    if (!result->setMat(values) || !MakingMethods::record(node, *result, {method}))
         return nullptr;
     result->SetDeleteEditAble(true, true);
     PretreatedCopy::retitlePlots(result.get());

@@ -49,10 +49,13 @@ void setPenWidth(QwtPlotCurve* curve, double width);
 QwtPlotCurve* makeMarkCurve();
 
 // The result node: a copy of the chosen data holding values, named
-// "<name><suffix>" uniquely under the project. Null without data, when the
+// "<name><suffix>" uniquely under the project, whose record of the methods
+// that made it is the data's followed by method (the manual correction,
+// which no run can repeat on other samples). Null without data, when the
 // copy fails or when values do not have the data's shape.
 KVB::Interfaces::NodeMatrix* makeResult(QObject* matrix, const arma::mat& values,
-                                        const KVB::Interfaces::NodeBase* project, const QString& suffix);
+                                        const KVB::Interfaces::NodeBase* project, const QString& suffix,
+                                        const KVB::Interfaces::NodeBase* method);
 
 // Raises every size cap under root (root included) that is below what its
 // widget needs to show its texts whole; caps that leave room stay as set.

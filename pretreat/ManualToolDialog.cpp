@@ -230,9 +230,9 @@ void ManualToolDialog::slot_showPreCurves()
     emit signal_showPreCurves(m_groupSize->value());
 }
 
-NodeMatrix* ManualToolDialog::makeResult(const arma::mat& result, const QString& suffix) const
+NodeMatrix* ManualToolDialog::makeResult(const arma::mat& result, const QString& suffix, const NodeBase* method) const
 {
     if (!m_matrix || result.is_empty())
         return nullptr;
-    return ManualToolData::makeResult(m_matrix, result, m_project, suffix);
+    return ManualToolData::makeResult(m_matrix, result, m_project, suffix, method);
 }

@@ -75,8 +75,10 @@ protected:
     // Called before the next group is shown.
     virtual void beforeNextGroup() {}
     // The chosen data with values replaced by result, named uniquely under
-    // the project with suffix; null without data or result.
-    KVB::Interfaces::NodeMatrix* makeResult(const arma::mat& result, const QString& suffix) const;
+    // the project with suffix, recording method after what made the data;
+    // null without data or result.
+    KVB::Interfaces::NodeMatrix* makeResult(const arma::mat& result, const QString& suffix,
+                                            const KVB::Interfaces::NodeBase* method) const;
 
     QGridLayout* parameterGrid() const { return m_paramGrid; }
     QGroupBox* curveGroup() const { return m_curveGroup; }

@@ -36,6 +36,7 @@
 #include "projectmodel/ProjectTreeModel.h"
 #include "qwtext/QwtPlotZoomerEx.h"
 #include "algorithms/KVB_OrvaneDLL_Control_Data.h"
+#include "nodes/commands/MakingMethods.h"
 #include "pretreat/PretreatedCopy.h"
 
 #include <memory>
@@ -306,10 +307,25 @@ bool PretreatBaseDialog::runCommand(NodeMatrix* input, NodeCommandPretreat* comm
         popFailedMessage(reasons.join(QLatin1Char('\n')));
         return false;
     }
+    // The result records what made the chosen data, then this method as it
+    // ran (with what it fitted), so that a model built on it treats new
+    // samples the same way.
+    if (!MakingMethods::record(chosenSource(), *copy, {command})) {
+        m_lastRunFailed = true;
+        dropResult();
+        popFailedMessage();
+        return false;
+    }
     m_lastRunFailed = false;
     dropResult();
     m_result = copy.release();
     return true;
+}
+
+const NodeBase* PretreatBaseDialog::chosenSource() const
+{
+    NodeBase* chosen = m_project && !m_chosen.isEmpty() ? m_project->FindNodeInWholeTree(m_chosen.first()) : nullptr;
+    return chosen ? chosen : m_input;
 }
 
 bool PretreatBaseDialog::readyToCalculate()

@@ -103,6 +103,9 @@ protected:
     bool prepareInputMatrix();
     bool runCommand(KVB::Interfaces::NodeMatrix* input, KVB::Interfaces::NodeCommandPretreat* command,
                     const QStringList& yNames);
+    // The chosen data as the project holds them (the first entry; a set's
+    // record of methods is its matrix's), else the prepared input.
+    const KVB::Interfaces::NodeBase* chosenSource() const;
     bool countVariables(int& n);
     bool countSamplesAndYTitles(int& n, QVector<QString>& yTitles);
     // The base pattern of calculate(): returns false when nothing is to be

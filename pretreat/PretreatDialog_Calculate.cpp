@@ -16,6 +16,8 @@
 #include <new>
 
 #include "algorithms/pretreat/ExpressionCalculator.h"
+#include "nodes/commands/MakingMethods.h"
+#include "nodes/commands/NodeCommandPretreat.h"
 #include "nodes/core/NodeBase.h"
 #include "nodes/core/NodeTypes.h"
 #include "nodes/matrix/NodeMatrix.h"
@@ -240,6 +242,10 @@ void PretreatDialog_Calculate::run(const QString& expression)
     if (index == 0 && !copy->cTableInsert(0, 1, target == ExpressionCalculator::Rows))
         return;
     if (!copy->setMat(std::move(placed)))
+        return;
+    // No method repeats an expression on other samples: the record says so.
+    const NodeCommandPretreat step(MakingMethods::stepName(QStringLiteral("Expression"), expression));
+    if (!MakingMethods::record(chosenSource(), *copy, {&step}))
         return;
     m_calcResult = copy.release();
     emit calSucceedSignal();

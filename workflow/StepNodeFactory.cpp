@@ -66,7 +66,9 @@ NodeBase* refuse(NodeBase* node, QString* failure, const QString& reason)
 
 // The validation steps (7, and 8 of a validation or prediction project)
 // apply the model the modelling step built, when there is one, after the
-// methods that made the model's data.
+// methods that made the model's data. A validation or prediction project
+// made from a project without workflow steps applies its model of the
+// project's kind, the one it was opened for.
 NodeBase* withModel(Pattern_ModelApplyBase* node, Pattern_NodeProjectInfo* info, QString* failure)
 {
     if (auto* modeling = stepOf<Pattern_Modeling>(info, NodeType::StepModeling)) {
@@ -74,6 +76,11 @@ NodeBase* withModel(Pattern_ModelApplyBase* node, Pattern_NodeProjectInfo* info,
         NodeBase* model = info->FindNodeInWholeTree(guid);
         if (!qobject_cast<NodeModelX*>(model))
             return refuse(node, failure, QStringLiteral("find model by FindNodeInWholeTree(%1) = NULL").arg(guid));
+        node->setModel(model);
+    } else if (info->isValiditonPrediction() && info->GetParent()) {
+        NodeBase* model = info->GetParent()->GetSubNode(info->getModelingType(), false);
+        if (!qobject_cast<NodeModelX*>(model))
+            return refuse(node, failure, QStringLiteral("no model of the kind 0x%1").arg(info->getModelingType(), 0, 16));
         node->setModel(model);
     }
     if (!node->InitValidationBatch())

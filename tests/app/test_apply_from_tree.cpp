@@ -141,9 +141,8 @@ QMenu* subMenu(QMenu* menu, const QString& text)
 }
 
 // The gasoline spectra treated by MSC, Savitzky-Golay smoothing and a
-// Savitzky-Golay first derivative, with those methods (as fitted) in a batch
-// under the new matrix, as the workflow's pretreatment step leaves its
-// pretreated set.
+// Savitzky-Golay first derivative by a batch run, which records those
+// methods (as fitted) in a batch under the new matrix.
 NodeMatrix* pretreated(NodeMatrix& raw)
 {
     NodeBatchTreatment chain(QStringLiteral("Pretreatment Batch"));
@@ -159,12 +158,12 @@ NodeMatrix* pretreated(NodeMatrix& raw)
         return nullptr;
     }
     auto* m = qobject_cast<NodeMatrix*>(out);
-    if (!m || m->GetSubNode(NodeType::BatchTreatment, false)) {
+    NodeBase* record = m ? m->GetSubNode(NodeType::BatchTreatment, false) : nullptr;
+    if (!record || record->GetChildren().size() != 3) {
         delete out;
         return nullptr;
     }
     m->SetName(QStringLiteral("Pretreated Calibration Set"));
-    m->PushBackChildNode(chain.Clone());
     return m;
 }
 
@@ -528,9 +527,11 @@ void TestApplyFromTree::batchWithBothSets()
     QVERIFY(made.at(0)->isValidation() && !made.at(1)->isValidation());
     QCOMPARE(int(tagged(made.at(0), 0x105, QStringLiteral("Y Predicted"))->getMat()->n_rows), 10);
     QCOMPARE(int(tagged(made.at(1), 0x105, QStringLiteral("Y Predicted"))->getMat()->n_rows), 20);
-    // The SNV of the batch went first: its copy is the validation's batch.
+    // The SNV of the batch went first: its copy is the validation's batch of
+    // the methods applied (the model stands for its command).
     const NodeBase* applied = const_cast<NodeNewSampleResult*>(made.at(0))->GetSubNode(NodeType::BatchTreatment, false);
-    QVERIFY(applied && applied->GetChildren().size() == 2);
+    QVERIFY(applied && applied->GetChildren().size() == 1);
+    QCOMPARE(applied->GetChildren().first()->GetNodeType(), NodeType::CommandPretreatSNV);
     windowsOpen(made.at(1));
 }
 

@@ -34,6 +34,7 @@
 #include "support/RunDisturbance.h"
 #include "support/RunnerWatch.h"
 #include "support/ModalDriver.h"
+#include "support/ModelUsers.h"
 #include "support/TestFixtures.h"
 #include "algorithms/models/Gfun.h"
 #include "algorithms/models/LatentModel.h"
@@ -46,6 +47,7 @@
 #include "report/dataReport.h"
 #include "import/LoadDataSelectFileTypeDlg.h"
 #include "import/loadDataFromExcelDlg2.h"
+#include "nodes/commands/MakingMethods.h"
 #include "nodes/commands/NodeBatchTreatment.h"
 #include "nodes/commands/NodeBatchTreatment4NewSample.h"
 #include "nodes/commands/NodeCommand.h"
@@ -269,29 +271,6 @@ bool writeTertileClasses(const QString& path)
     return true;
 }
 
-// The gasoline samples of these names as a CSV of new samples, with or
-// without their octane column.
-bool writeNewSamples(const QString& source, const QString& path, const QStringList& samples, bool withOctane)
-{
-    QFile in(source);
-    QFile out(path);
-    if (!in.open(QIODevice::ReadOnly) || !out.open(QIODevice::WriteOnly))
-        return false;
-    const QList<QByteArray> lines = in.readAll().trimmed().split('\n');
-    int written = 0;
-    for (int i = 0; i < lines.size(); ++i) {
-        QList<QByteArray> f = lines[i].trimmed().split(',');
-        const QString name = QString::fromUtf8(f.value(0)).remove(QLatin1Char('"'));
-        if (i > 0 && !samples.contains(name))
-            continue;
-        written += i > 0 ? 1 : 0;
-        if (!withOctane)
-            f.removeAt(1);
-        out.write(f.join(',') + '\n');
-    }
-    return written == samples.size();
-}
-
 // The column the text import marks: octane (or the class) as Y, excluded, or
 // nothing marked.
 enum class Column1 { Y, Exclude, AsIs };
@@ -387,6 +366,15 @@ private:
     void newSampleProjects(MainWindowNew& w, RunnerWatch& watch, const QString& projectFile, const QString& source,
                            const QStringList& names, bool classification, const char* tag, const arma::mat& expected,
                            int validationType, int predictionType);
+    // The walk's model with the dialogs that apply models (test_making_methods
+    // holds the makers of the tree to the same): the raw validation rows
+    // through the Home and menu dialogs give expected (what step 7 gave);
+    // rows of treated, the matrix the model was fitted to, are not treated
+    // again; the update with the raw validation rows fits the model's data
+    // and the rows treated alike; transfers of raw spectra of a second
+    // instrument predict near what the first gives.
+    void modelUsers(MainWindowNew& w, NodeModelX* model, NodeMatrix* treated, NodeMatrix* raw, NodeMatrixRowSet* valSet,
+                    const arma::mat& expected);
 
     QTemporaryDir m_settings;
     QTemporaryDir m_files;
@@ -549,7 +537,7 @@ void TestWorkflowWalk::newSampleProjects(MainWindowNew& w, RunnerWatch& watch, c
     for (const Case& c : cases) {
         const QString samples = m_files.filePath(QLatin1String(c.file));
         QFile::remove(samples);
-        QVERIFY(writeNewSamples(source, samples, names, c.validating));
+        QVERIFY(ModelUsers::writeNewSamples(source, samples, names, c.validating));
         const int before = watch.runs();
         const int applications = watch.applications;
         ModalDriver driver;
@@ -598,6 +586,108 @@ void TestWorkflowWalk::newSampleProjects(MainWindowNew& w, RunnerWatch& watch, c
         grab(&w, QStringLiteral("%1-step8-%2")
                      .arg(classification ? QStringLiteral("plsda") : QStringLiteral("pls"),
                           c.validating ? QStringLiteral("validation") : QStringLiteral("prediction")));
+    }
+}
+
+void TestWorkflowWalk::modelUsers(MainWindowNew& w, NodeModelX* model, NodeMatrix* treated, NodeMatrix* raw,
+                                  NodeMatrixRowSet* valSet, const arma::mat& expected)
+{
+    using namespace ModelUsers;
+    QStringList chain;
+    const std::unique_ptr<NodeBatchTreatment> made = MakingMethods::of(model->getTrainMatrix());
+    for (NodeBase* m : made->GetChildren())
+        chain << m->GetName();
+    QVERIFY(!chain.isEmpty());
+    QStringList boxes, methods;
+    QString note;
+    for (const bool home : {true, false}) {
+        for (const NewSampleEntry entry : {RegressionPrediction, RegressionValidation}) {
+            NodeBase* result = newSampleDialog(w, home, entry, model, valSet, &boxes, &methods, &note);
+            QVERIFY2(result, qPrintable(boxes.join(QLatin1String(" | "))));
+            QVERIFY2(note.isEmpty(), qPrintable(note));
+            QCOMPARE(methods.size(), chain.size());
+            for (const QString& m : methods)
+                QVERIFY2(m.startsWith(QStringLiteral("[x] ")), qPrintable(m));
+            QVERIFY(TestSupport::nearRel(predicted(result), expected, 1e-8));
+        }
+    }
+    // Rows of the treated matrix go to the model as they are.
+    w.treeModel()->beginResetModel();
+    QVector<int> first;
+    for (int i = 0; i < 10; ++i)
+        first << i;
+    auto* treatedRows = new NodeMatrixRowSet(QStringLiteral("treated rows"), treated, first,
+                                             treated->GetSubNode(NodeType::FolderRowSets, true));
+    w.treeModel()->endResetModel();
+    NodeBase* result = newSampleDialog(w, true, RegressionPrediction, model, treatedRows, &boxes, &methods, &note);
+    QVERIFY2(result, qPrintable(boxes.join(QLatin1String(" | "))));
+    QVERIFY2(note.contains(QStringLiteral("already record")), qPrintable(note));
+    for (const QString& m : methods)
+        QVERIFY2(m.startsWith(QStringLiteral("[-] ")), qPrintable(m));
+    std::unique_ptr<NodeMatrix> rows(TestFixtures::rowsOf(*treated, 0, 9));
+    QVERIFY(TestSupport::nearScaled(predicted(result), appliedDirectly(model, *rows), 1e-10));
+
+    // The update with the raw validation rows and their octane.
+    auto* updated = qobject_cast<NodeModelX*>(transferDialog(w, Update, model, nullptr, valSet, nullptr, &boxes));
+    QVERIFY2(updated, qPrintable(boxes.join(QLatin1String(" | "))));
+    const NodeMatrix* train = model->getTrainMatrix();
+    const NodeMatrix* together = updated->getTrainMatrix();
+    const int n = train->getRowGUIDs().size(), added = valSet->getMatRowNum();
+    QCOMPARE(together->getRowGUIDs().size(), n + 5 * added);
+    QCOMPARE(together->getColGUIDs(), train->getColGUIDs());
+    QStringList names = train->getRowNames().value(0);
+    for (int r = 0; r < 5; ++r)
+        for (const QString& g : valSet->getRowGUIDs())
+            names << raw->getRowNames().value(0).value(raw->getRowGUIDs().indexOf(g));
+    QCOMPARE(together->getRowNames().value(0), names);
+    QVERIFY(TestSupport::nearScaled(together->getMat()->rows(0, arma::uword(n - 1)), *train->getMat(), 1e-12));
+    QStringList kept;
+    const std::unique_ptr<NodeBatchTreatment> record = MakingMethods::of(together);
+    for (NodeBase* m : record->GetChildren())
+        kept << m->GetName();
+    QCOMPARE(kept, chain);
+    // Its users treat raw rows as its data were: the validation rows are
+    // predicted as the model predicts their treated copies in its data.
+    NodeMatrixSubSet block(QString(), const_cast<NodeMatrix*>(together), [&] {
+        QVector<int> v;
+        for (int i = n; i < n + added; ++i)
+            v << i;
+        return v;
+    }(), [&] {
+        QVector<int> v;
+        for (int j = 0; j < together->getMatCol(); ++j)
+            v << j;
+        return v;
+    }());
+    std::unique_ptr<NodeMatrix> addedRows(block.Convert2Matrix());
+    result = newSampleDialog(w, true, RegressionPrediction, updated, valSet, &boxes);
+    QVERIFY2(result, qPrintable(boxes.join(QLatin1String(" | "))));
+    QVERIFY(TestSupport::nearScaled(predicted(result), appliedDirectly(updated, *addedRows), 1e-10));
+
+    // Transfers of raw spectra of a second instrument: twelve transfer
+    // samples, the validation rows as its new samples.
+    w.treeModel()->beginResetModel();
+    NodeMatrix* second = secondInstrument(*raw);
+    QVERIFY(second);
+    w.project()->PushBackChildNode(second);
+    QVector<int> transferRows, newRows;
+    for (int i = 0; i < 12; ++i)
+        transferRows << i;
+    for (const QString& g : valSet->getRowGUIDs())
+        newRows << raw->getRowGUIDs().indexOf(g);
+    auto* master = new NodeMatrixRowSet(QStringLiteral("transfer samples"), raw, transferRows,
+                                        raw->GetSubNode(NodeType::FolderRowSets, true));
+    auto* slave = new NodeMatrixRowSet(QStringLiteral("transfer samples"), second, transferRows,
+                                       second->GetSubNode(NodeType::FolderRowSets, true));
+    auto* slaveNew = new NodeMatrixRowSet(QStringLiteral("new samples"), second, newRows,
+                                          second->GetSubNode(NodeType::FolderRowSets, true));
+    w.treeModel()->endResetModel();
+    for (const TransferEntry t : {PDS, CCA, SlopeBias}) {
+        NodeBase* transferred = transferDialog(w, t, model, master, slave, slaveNew, &boxes);
+        QVERIFY2(transferred, qPrintable(boxes.join(QLatin1String(" | "))));
+        const arma::mat y = predicted(predictionOf(transferred));
+        const double error = rmse(y.tail_cols(1), expected.tail_cols(1));
+        QVERIFY2(error < 0.5, qPrintable(QStringLiteral("transfer %1: RMSE %2").arg(int(t)).arg(error)));
     }
 }
 
@@ -724,12 +814,17 @@ void TestWorkflowWalk::plsWalkWithPlotWindowsOpen()
     QVERIFY(predicted);
     const arma::mat expected = *predicted->getMat();
     grab(&w, QStringLiteral("windows-step7"));
-
-    // Step 8: the saved model on the validation samples, with and without
-    // their y, its result windows open as the pages show them.
     auto* step3 = stepNode<Pattern_SamplePartition>(w, 3);
     auto* valSet = qobject_cast<NodeMatrixRowSet*>(step3->FindNodeInWholeTree(step3->get_ValidationMatrix_guid()));
     QVERIFY(valSet);
+
+    // The model of the variable selection with the dialogs that apply models.
+    modelUsers(w, modeling->model(), selected, raw, valSet, expected);
+    if (QTest::currentTestFailed())
+        return;
+
+    // Step 8: the saved model on the validation samples, with and without
+    // their y, its result windows open as the pages show them.
     std::unique_ptr<NodeMatrix> val(valSet->Convert2Matrix());
     {
         ModalDriver driver;
@@ -950,6 +1045,21 @@ void TestWorkflowWalk::plsWalkSaveReopenAndNewSamples()
         const QString printed = QString::fromUtf8(text.readAllStandardOutput());
         QVERIFY(printed.contains(QLatin1String("Calibration Set sample index: ")));
         QVERIFY(printed.contains(QLatin1String("Pretreatment steps:")));
+    }
+
+    // The reopened model of the pretreatment step with the dialogs that
+    // apply models.
+    {
+        auto* partitionAgain = stepNode<Pattern_SamplePartition>(w, 3);
+        auto* valAgain = qobject_cast<NodeMatrixRowSet*>(
+            partitionAgain->FindNodeInWholeTree(partitionAgain->get_ValidationMatrix_guid()));
+        QVERIFY(valAgain && valAgain->getParentMatrix());
+        auto* pretreatedAgain = qobject_cast<NodeMatrix*>(stepNode<Pattern_Pretreat>(w, 4)->getPretreatedMatrix());
+        QVERIFY(pretreatedAgain);
+        modelUsers(w, modeling->model(), pretreatedAgain, valAgain->getParentMatrix(), valAgain,
+                   *tagged(validation->validation(), NodeType::FolderResults, "Y Predicted")->getMat());
+        if (QTest::currentTestFailed())
+            return;
     }
 
     // Step 8 in a validation project and in a prediction project made from

@@ -15,6 +15,7 @@
 #include <QTableWidget>
 #include <QTreeView>
 
+#include "nodes/commands/MakingMethods.h"
 #include "nodes/core/Msg.h"
 #include "nodes/core/NodeBase.h"
 #include "nodes/core/NodeHashMap.h"
@@ -389,7 +390,10 @@ void VarSelectBaseDialog::applySelection(NodeCommandVarSel* command)
     KVB_OrvaneDLL_Control_Data control;
     const int code = command->Apply2Matrix(copy.get(), QStringList(), true, control);
     disconnect(relay);
-    if (code != 0) {
+    // The selected matrix records what made the chosen data, then this
+    // selection, so that a model built on it selects the same variables of
+    // new samples.
+    if (code != 0 || !MakingMethods::record(nodeOfGuid(m_chosenGuids.first()), *copy, {command})) {
         showCalculationFailed();
         return;
     }

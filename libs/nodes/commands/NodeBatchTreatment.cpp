@@ -14,6 +14,7 @@
 #include "nodes/core/NodeFolder.h"
 #include "nodes/matrix/NodeMatrix.h"
 #include "nodes/matrix/NodeMatrixSubSet.h"
+#include "nodes/commands/MakingMethods.h"
 #include "nodes/commands/NodeCommand.h"
 #include "nodes/models/NodeCommandModel.h"
 #include "nodes/commands/NodeBatchTreatment4NewSample.h"
@@ -55,36 +56,6 @@ bool NodeBatchTreatment::isModelTransferCommandType(int type)
     default:
         return false;
     }
-}
-
-NodeBatchTreatment* NodeBatchTreatment::makingMethodsOf(const NodeBase* node)
-{
-    if (auto* set = qobject_cast<const NodeMatrixSubSet*>(node))
-        node = set->getParentMatrix();
-    if (!node)
-        return nullptr;
-    return qobject_cast<NodeBatchTreatment*>(const_cast<NodeBase*>(node)->GetSubNode(NodeType::BatchTreatment, false));
-}
-
-bool NodeBatchTreatment::carryMakingMethods(const NodeBase* from, NodeMatrix& to)
-{
-    std::unique_ptr<NodeBatchTreatment> batch;
-    if (const NodeBatchTreatment* made = makingMethodsOf(from)) {
-        batch = std::make_unique<NodeBatchTreatment>(made->GetName());
-        for (const NodeBase* method : made->GetChildren()) {
-            if (!qobject_cast<const NodeCommand*>(method) || isModelCommandType(method->GetNodeType()))
-                continue;
-            std::unique_ptr<NodeBase> copy(method->Clone());
-            if (!copy || !batch->PushBackChildNode(copy.get()))
-                return false;
-            copy.release();
-        }
-    }
-    while (NodeBase* old = to.GetSubNode(NodeType::BatchTreatment, false))
-        to.RemoveChildNode(old);
-    if (!batch || batch->GetChildren().isEmpty())
-        return true;
-    return to.PushBackChildNode(batch.release());
 }
 
 int NodeBatchTreatment::getGetModelNum() const
@@ -213,7 +184,7 @@ int NodeBatchTreatment::runCommands(NodeBase*& out, NodeMatrix* x, bool flag, co
     // without its sets and plots. x is itself the caller's copy, made on the
     // GUI thread before the run (this runs on the runner's worker thread).
     std::unique_ptr<NodeMatrix> data(x->CloneForComputation());
-    if (!data || !carryMakingMethods(x, *data))
+    if (!data || !MakingMethods::record(x, *data))
         return -1;
     data->SetName(x->GetName());
     std::vector<std::unique_ptr<NodeBase>> models;
@@ -246,10 +217,13 @@ int NodeBatchTreatment::runCommands(NodeBase*& out, NodeMatrix* x, bool flag, co
             return code;
     }
     if (models.empty()) {
-        // The treated copy is made by more than the methods it carried: it
-        // goes out as plain data, as it always has.
-        while (NodeBase* carried = data->GetSubNode(NodeType::BatchTreatment, false))
-            data->RemoveChildNode(carried);
+        // The treated copy records what made x, then this batch's methods
+        // as they ran (with what they fitted).
+        QList<const NodeBase*> ran;
+        for (const NodeBase* c : children)
+            ran << c;
+        if (!MakingMethods::record(x, *data, ran))
+            return -1;
         out = data.release();
     } else if (models.size() == 1) {
         out = models.front().release();

@@ -40,15 +40,6 @@ public:
     // Model commands carry the type codes 0x2xx00.
     static bool isModelCommandType(int type);
 
-    // The methods that made a matrix: the batch kept under it (the workflow's
-    // pretreatment and variable-selection steps record theirs there), for a
-    // set the one under its parent matrix. Null when there is none.
-    static NodeBatchTreatment* makingMethodsOf(const NodeBase* node);
-    // Gives to a copy of the methods that made from (their commands; no
-    // model command, set or plot), in place of any batch it held. A model
-    // fitted to to keeps them with its copy of the data, so that new samples
-    // are treated as the calibration was. False when they cannot be copied.
-    static bool carryMakingMethods(const NodeBase* from, NodeMatrix& to);
     // The model-transfer and model-update commands (0x61100 to 0x61400,
     // 0x62100): a batch holding one of them alone runs as a model transfer.
     static bool isModelTransferCommandType(int type);
@@ -56,20 +47,21 @@ public:
     // Runs the batch on the data matrix x, on the caller's thread (the
     // background runner calls it on its worker thread): every command in
     // order on a copy of x, so x itself stays as it is. The copy keeps the
-    // methods that made x (the batch under x, see carryMakingMethods), which
-    // every model of the run keeps with its data. On success (0) out
-    // holds a new node that belongs to no tree yet: the model of a batch
-    // ending in one model command, a result folder (0x10c) with the models
-    // of a batch ending in several, or the treated copy of x for a batch
-    // without a model. The commands' messages reach the batch's reportMsg;
+    // record of the methods that made x (MakingMethods), which every model
+    // of the run keeps with its data. On success (0) out holds a new node
+    // that belongs to no tree yet: the model of a batch ending in one model
+    // command, a result folder (0x10c) with the models of a batch ending in
+    // several, or, for a batch without a model, the treated copy of x, whose
+    // record is x's followed by the batch's methods as they ran. The commands' messages reach the batch's reportMsg;
     // reportMsg2 tells which command runs and how far it is, in steps of
     // the whole batch (the records stay valid and unchanged until the batch
     // runs again). Pause and cancel of control
     // are honoured between commands and inside the model fits.
     // A validation set and a prediction set (either may be null) are then
     // applied to each model the run made, as the new-sample runner applies
-    // a stored model (NodeBatchTreatment4NewSample, with the model's copy of
-    // the batch): the validation set to every model whose kind is
+    // a stored model (NodeBatchTreatment4NewSample, treating them as the
+    // model's data were unless their record says they are already; see
+    // NewSampleMethods): the validation set to every model whose kind is
     // validated, the prediction set to every model whose kind is applied to
     // new samples; each new node goes under its model, named "Validation"
     // or "Prediction" and unique among the model's children. A set that

@@ -18,6 +18,7 @@
 #include "nodes/models/ModelResultNodes.h"
 #include "nodes/models/NodeModel.h"
 #include "nodes/models/NodeModelTransfer.h"
+#include "nodes/predict/NewSampleMethods.h"
 #include "nodes/predict/NewSampleResults.h"
 #include "nodes/predict/NodeNewSampleResult.h"
 #include "nodes/varsel/NodeCommandVarSel.h"
@@ -109,14 +110,17 @@ int NodeBatchTreatment4NewSample::guarded(const NodeModelX* model, const NodeMod
     return code;
 }
 
-int NodeBatchTreatment4NewSample::treatAsCalibration(const NodeBatchTreatment* batch, const NodeMatrix& samples,
+int NodeBatchTreatment4NewSample::treatAsCalibration(const NodeModelX& model, const NodeMatrix& samples,
                                                      std::unique_ptr<NodeMatrix>& treated, const QStringList& yNames,
                                                      const KVB_OrvaneDLL_Control_Data& control)
 {
+    const std::unique_ptr<NodeBatchTreatment> batch = NewSampleMethods(&model, &samples).toApply();
+    if (!batch)
+        return fail(tr("The methods of the model cannot be copied."), -1);
     treated = NewSampleRunSteps::plainCopy(samples);
     if (!treated)
         return fail(tr("The samples cannot be copied."), -1);
-    const int code = batch ? applyBatch(batch, treated, false, yNames, control, nullptr, nullptr) : 0;
+    const int code = applyBatch(batch.get(), treated, false, yNames, control, nullptr, nullptr);
     if (code != 0)
         treated.reset();
     return code;
@@ -138,8 +142,14 @@ int NodeBatchTreatment4NewSample::applyBatch(const NodeBatchTreatment* batch, st
         std::unique_ptr<NodeBase> command(child->Clone());
         if (!command)
             return fail(tr("\"%1\" cannot be applied to new samples.").arg(child->GetName()), -1);
+        const auto* asCommand = qobject_cast<const NodeCommand*>(child);
         if (isModelCommandType(child->GetNodeType())) {
             // The stored model stands for its command.
+        } else if (asCommand && asCommand->newSampleUse() == NodeCommand::NewSampleUse::PassOver) {
+            // Noise made the model robust; new samples get none.
+            continue;
+        } else if (asCommand && asCommand->newSampleUse() == NodeCommand::NewSampleUse::CannotRepeat) {
+            return fail(NewSampleMethods::cannotRepeatReason(child->GetName()), -1);
         } else if (auto* varsel = qobject_cast<NodeCommandVarSel*>(command.get())) {
             const arma::Col<unsigned int>& kept = varsel->getSelectedIndex();
             const int cols = int(data->getMat()->n_cols);
@@ -189,21 +199,19 @@ int NodeBatchTreatment4NewSample::run(const NodeModelX* model, const NodeModelTr
         return fail(tr("There are no samples to apply the model to."), -1);
     if (!NewSampleResults::appliedKind(model))
         return fail(NewSampleResults::refusal(model), -1);
-    if (!batch)
-        batch = model->getBatch();
+    // Without a batch: the methods that made the model's data, less those
+    // the samples record already.
+    std::unique_ptr<NodeBatchTreatment> chain;
+    if (!batch) {
+        chain = NewSampleMethods(transfer ? static_cast<const NodeBase*>(transfer) : model, newSamples).toApply();
+        if (!chain)
+            return fail(tr("The methods of the model cannot be copied."), -1);
+        batch = chain.get();
+    }
 
     std::unique_ptr<NodeMatrix> data = plainCopy(*newSamples);
     if (!data)
         return fail(tr("The samples cannot be copied."), -1);
-    if (transfer) {
-        // Slave spectra onto the master instrument, before the methods the
-        // model was made with.
-        arma::mat mapped;
-        if (!transfer->mapSpectra(*data->getMat(), mapped))
-            return fail(tr("Data not Matched with the Model! The slave spectra do not have the transfer's "
-                           "variables."), -2);
-        data->setMat(mapped);
-    }
     std::vector<std::unique_ptr<NodeMatrix>> steps;
     std::unique_ptr<NodeBase> batchCopy;
     if (batch) {
@@ -211,6 +219,15 @@ int NodeBatchTreatment4NewSample::run(const NodeModelX* model, const NodeModelTr
         const int code = applyBatch(batch, data, flag, yNames, control, &steps, batchCopy.get());
         if (code != 0)
             return code;
+    }
+    if (transfer) {
+        // Slave spectra, treated as the model's data were, onto the master
+        // instrument: the transfer was learned on its samples in that form.
+        arma::mat mapped;
+        if (!transfer->mapSpectra(*data->getMat(), mapped))
+            return fail(tr("Data not Matched with the Model! The slave spectra do not have the transfer's "
+                           "variables."), -2);
+        data->setMat(mapped);
     }
 
     // The model's variables: by GUID when the samples carry them all (a set

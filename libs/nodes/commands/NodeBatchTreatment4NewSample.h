@@ -42,15 +42,20 @@ public:
     // in order on a copy of the samples as they were fitted: pretreatments
     // are applied with what they fitted on the calibration data (centres,
     // spreads, reference spectra, OSC components; see applyFitted), never
-    // fitted on the new samples, a variable selection keeps the variables it selected, a
-    // model command is passed over (the stored model stands for it); then
-    // the columns are matched to the model's variables (by GUID, else by
-    // count) and the model is applied as its kind applies models
-    // (ModelKind::newSamples). Without a batch the model's own is used. The
-    // result is what request() asks for; asked for either, a validation
-    // node when yNames is not empty and the samples hold reference values
-    // titled like every model response, else a prediction node (see
-    // NodeNewSampleResult for its layout).
+    // fitted on the new samples, a variable selection keeps the variables it
+    // selected, a model command is passed over (the stored model stands for
+    // it), so is noise, and a step that cannot be repeated on other samples
+    // (a manual correction) refuses the run with the reason; then the
+    // columns are matched to the model's variables (by GUID, else by count)
+    // and the model is applied as its kind applies models
+    // (ModelKind::newSamples). Without a batch the samples go through what
+    // NewSampleMethods says: the methods that made the model's data, less
+    // those the samples' own record (a child batch of newSamples, as
+    // MakingMethods keeps it) says they went through already. The result is
+    // what request() asks for; asked for either, a validation node when
+    // yNames is not empty and the samples hold reference values titled like
+    // every model response, else a prediction node (see NodeNewSampleResult
+    // for its layout).
     //
     // Nothing handed in is taken over or changed: the result keeps copies,
     // and the caller releases the samples it made for the run. On the
@@ -62,20 +67,22 @@ public:
     virtual int Apply2Matrix(const NodeModelX* model, const NodeBatchTreatment* batch, NodeBase*& out,
                              NodeMatrix* newSamples, bool flag, const QStringList& yNames,
                              const KVB_OrvaneDLL_Control_Data& control);
-    // The same for a transferred model: the samples are slave spectra; after
-    // the batch they are mapped onto the master instrument and the inner
-    // model is applied, its predictions corrected as the transfer says.
+    // The same for a transferred model: the samples are slave spectra; the
+    // batch (without one: the inner model's methods, as above) treats them,
+    // they are mapped onto the master instrument as the transfer learned it
+    // on its samples treated so, and the inner model is applied, its
+    // predictions corrected as the transfer says.
     virtual int ModelTransfer(const NodeModelTransfer* model, const NodeBatchTreatment* batch, NodeBase*& out,
                               NodeMatrix* newSamples, bool flag, const QStringList& yNames,
                               const KVB_OrvaneDLL_Control_Data& control);
 
-    // A copy of samples treated as the calibration data were before the
-    // model: the batch's pretreatments as fitted and its variable
-    // selections, the model command passed over. Codes as above; a failure
-    // sends one message and leaves treated empty.
-    int treatAsCalibration(const NodeBatchTreatment* batch, const NodeMatrix& samples,
-                           std::unique_ptr<NodeMatrix>& treated, const QStringList& yNames,
-                           const KVB_OrvaneDLL_Control_Data& control);
+    // A copy of samples treated as the data of model were before its fit
+    // (NewSampleMethods: what the samples' record does not hold already of
+    // the methods that made the model's data, pretreatments as fitted,
+    // variable selections). Codes as above; a failure sends one message and
+    // leaves treated empty.
+    int treatAsCalibration(const NodeModelX& model, const NodeMatrix& samples, std::unique_ptr<NodeMatrix>& treated,
+                           const QStringList& yNames, const KVB_OrvaneDLL_Control_Data& control);
 
 private:
     // The batch's commands in order on data; each command's output is

@@ -84,6 +84,16 @@ bool NodeCommand::copyParmsFrom(const NodeCommand* other)
     return true;
 }
 
+bool NodeCommand::sameMethodAs(const NodeCommand& other) const
+{
+    if (&other == this)
+        return true;
+    if (other.GetNodeType() != GetNodeType() || other.metaObject() != metaObject()
+        || other.m_parmTable != m_parmTable)
+        return false;
+    return !m_parmTable || m_parmTable->equal(m_parms, other.m_parms);
+}
+
 void NodeCommand::saveDeclaredParms(QDomDocument& doc, QDomElement& content) const
 {
     if (m_parmTable)

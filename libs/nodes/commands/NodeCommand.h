@@ -50,6 +50,18 @@ public:
     // (a default record); false and nothing changed otherwise.
     bool copyParmsFrom(const NodeCommand* other);
 
+    // What becomes of the method when a model made from its output meets
+    // samples it has not seen (see MakingMethods).
+    enum class NewSampleUse {
+        Repeat,     // the samples are treated as the data were (with what it fitted)
+        PassOver,   // it changed the values, not their form (noise added): the samples skip it
+        CannotRepeat,   // it cannot be done again on other samples (a manual correction)
+    };
+    virtual NewSampleUse newSampleUse() const { return NewSampleUse::Repeat; }
+    // Whether other does to samples what this does: the same class and
+    // parameters (and, where a class keeps more, the same of that too).
+    virtual bool sameMethodAs(const NodeCommand& other) const;
+
     void Save2XML_Content(QDomDocument& doc, QDomElement& content) override;
     void ReadFromXML_Content(QDomElement& content) override;
 

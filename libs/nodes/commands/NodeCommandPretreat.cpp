@@ -1,5 +1,6 @@
 #include "nodes/commands/NodeCommandPretreat.h"
 
+#include <algorithm>
 #include <new>
 
 #include "algorithms/ResultText.h"
@@ -69,6 +70,29 @@ int NodeCommandPretreat::execute(NodeMatrix* matrix, const QStringList& yNames,
     } catch (...) {
         return failRun(tr("%1: calculation failed.").arg(GetName()));
     }
+}
+
+NodeCommand::NewSampleUse NodeCommandPretreat::newSampleUse() const
+{
+    return GetNodeType() == NodeType::CommandPretreat ? NewSampleUse::CannotRepeat : NewSampleUse::Repeat;
+}
+
+bool NodeCommandPretreat::sameMethodAs(const NodeCommand& other) const
+{
+    if (!NodeCommand::sameMethodAs(other))
+        return false;
+    if (GetNodeType() == NodeType::CommandPretreat && other.GetName() != GetName())
+        return false;
+    const auto& theirs = static_cast<const NodeCommandPretreat&>(other).m_fitted;
+    if (theirs.size() != m_fitted.size())
+        return false;
+    for (auto it = m_fitted.constBegin(); it != m_fitted.constEnd(); ++it) {
+        const auto found = theirs.constFind(it.key());
+        if (found == theirs.constEnd() || found->n_rows != it->n_rows || found->n_cols != it->n_cols
+            || !std::equal(it->begin(), it->end(), found->begin()))
+            return false;
+    }
+    return true;
 }
 
 Result NodeCommandPretreat::run(NodeMatrix*, const QStringList&, const ComputeContext& ctx)

@@ -45,6 +45,14 @@ public:
     bool hasFitted() const { return !m_fitted.isEmpty(); }
     void clearFitted() { m_fitted.clear(); }
 
+    // This class itself names no method (a group of the catalogue, or a
+    // step of the data's making that no command can repeat, such as an
+    // expression or a result matrix taken as data): it cannot be repeated.
+    NewSampleUse newSampleUse() const override;
+    // Also the same fitted state; two entries of this class itself are the
+    // same when they have the same name.
+    bool sameMethodAs(const NodeCommand& other) const override;
+
     void Save2XML_Content(QDomDocument& doc, QDomElement& content) override;
     void ReadFromXML_Content(QDomElement& content) override;
 

@@ -68,6 +68,14 @@ NodeCommandPretreatAlimentCOW* NodeCommandPretreatAlimentCOW::defaultRecord()
     return NodeDefultValue::Instance()->getDefault<NodeCommandPretreatAlimentCOW>(defaultKey());
 }
 
+bool NodeCommandPretreatAlimentCOW::sameMethodAs(const NodeCommand& other) const
+{
+    if (!NodeCommandPretreatAliment::sameMethodAs(other))
+        return false;
+    const arma::Col<unsigned int>& theirs = static_cast<const NodeCommandPretreatAlimentCOW&>(other).m_parms.options;
+    return theirs.n_elem == m_parms.options.n_elem && arma::all(theirs == m_parms.options);
+}
+
 void NodeCommandPretreatAlimentCOW::Save2XML_Content(QDomDocument& doc, QDomElement& content)
 {
     NodeCommandPretreatAliment::Save2XML_Content(doc, content);

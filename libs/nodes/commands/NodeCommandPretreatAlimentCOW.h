@@ -37,6 +37,8 @@ public:
     static QString defaultKey() { return QStringLiteral("CommandPretreat_COW_Aliment"); }
     static NodeCommandPretreatAlimentCOW* defaultRecord();
 
+    // Also the same options.
+    bool sameMethodAs(const NodeCommand& other) const override;
     void Save2XML_Content(QDomDocument& doc, QDomElement& content) override;
     void ReadFromXML_Content(QDomElement& content) override;
 

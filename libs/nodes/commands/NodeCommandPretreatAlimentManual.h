@@ -14,6 +14,8 @@ public:
     explicit NodeCommandPretreatAlimentManual(const QString& name = QString(), NodeBase* parent = nullptr);
     explicit NodeCommandPretreatAlimentManual(NodeBase* parent);
     int GetNodeType() const override { return NodeType::CommandPretreatAlimentManual; }
+    // Points marked by hand on these spectra fit no others.
+    NewSampleUse newSampleUse() const override { return NewSampleUse::CannotRepeat; }
 
 protected:
     Result run(NodeMatrix* matrix, const QStringList& yNames, const ComputeContext& ctx) override;

@@ -15,6 +15,8 @@ public:
     explicit NodeCommandPretreatBaseLineRemoveManual(const QString& name = QString(), NodeBase* parent = nullptr);
     explicit NodeCommandPretreatBaseLineRemoveManual(NodeBase* parent);
     int GetNodeType() const override { return NodeType::CommandPretreatBaseLineRemoveManual; }
+    // Points marked by hand on these spectra fit no others.
+    NewSampleUse newSampleUse() const override { return NewSampleUse::CannotRepeat; }
 
 protected:
     Result run(NodeMatrix* matrix, const QStringList& yNames, const ComputeContext& ctx) override;

@@ -15,6 +15,9 @@ public:
     explicit NodeCommandPretreatNoise(const QString& name = QString(), NodeBase* parent = nullptr);
     explicit NodeCommandPretreatNoise(NodeBase* parent);
     int GetNodeType() const override { return NodeType::CommandPretreatNoise; }
+    // Noise is added to make a model robust, not to put samples in a form:
+    // samples a model meets later are not given any.
+    NewSampleUse newSampleUse() const override { return NewSampleUse::PassOver; }
 
     // Takes the parameters when the declaration (table()) accepts them, else keeps the old ones and returns false.
     bool setParm(double noiseLevel, double std);

@@ -18,6 +18,12 @@ public:
     explicit NodeCommandPretreatReduceAverage(const QString& name = QString(), NodeBase* parent = nullptr);
     explicit NodeCommandPretreatReduceAverage(NodeBase* parent);
     int GetNodeType() const override { return NodeType::CommandPretreatReduceAverage; }
+    // Averaging variables is done again on each new sample; averaging
+    // samples has no counterpart for samples met one by one.
+    NewSampleUse newSampleUse() const override
+    {
+        return m_parms.type == Sample ? NewSampleUse::CannotRepeat : NewSampleUse::Repeat;
+    }
 
     // Takes the parameters when the declaration (table()) accepts them, else keeps the old ones and returns false.
     bool setParm(ReduceRowColType type, int factor);

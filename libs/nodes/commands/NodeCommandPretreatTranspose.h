@@ -15,6 +15,8 @@ public:
     explicit NodeCommandPretreatTranspose(const QString& name = QString(), NodeBase* parent = nullptr);
     explicit NodeCommandPretreatTranspose(NodeBase* parent);
     int GetNodeType() const override { return NodeType::CommandPretreatTranspose; }
+    // Samples become variables: nothing other samples could go through.
+    NewSampleUse newSampleUse() const override { return NewSampleUse::CannotRepeat; }
 
 protected:
     Result run(NodeMatrix* matrix, const QStringList& yNames, const ComputeContext& ctx) override;

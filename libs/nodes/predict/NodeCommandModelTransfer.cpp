@@ -7,6 +7,7 @@
 #include "algorithms/ResultText.h"
 #include "algorithms/models/ModelCodes.h"
 #include "algorithms/transfer/Transfer.h"
+#include "nodes/commands/MakingMethods.h"
 #include "nodes/commands/NodeBatchTreatment.h"
 #include "nodes/commands/NodeBatchTreatment4NewSample.h"
 #include "nodes/core/Msg.h"
@@ -56,28 +57,61 @@ arma::mat ownReference(const NodeMatrix& m, const QStringList& names)
     return out.is_finite() ? out : arma::mat();
 }
 
+// The calibration set of an update: train's rows, then every row of added
+// `times` times, with train's variables (GUIDs, labels, axis) and name
+// columns, the responses as y.
+std::unique_ptr<NodeMatrix> augmentedSet(const NodeMatrix& train, const NodeMatrix& added, const arma::mat& trainY,
+                                         const arma::mat& addedY, const QStringList& responses, arma::uword times)
+{
+    arma::mat X = *train.getMat();
+    arma::mat Y = trainY;
+    for (arma::uword r = 0; r < times; ++r) {
+        X = arma::join_cols(X, *added.getMat());
+        Y = arma::join_cols(Y, addedY);
+    }
+    // Each name column of train, continued with the added samples' column
+    // of the same title (else their first, else their numbers).
+    const QVector<QString>& titles = train.getRowNamesTitles();
+    QVector<QStringList> names = train.getRowNames();
+    for (int k = 0; k < names.size(); ++k) {
+        int theirs = added.getRowNamesTitles().indexOf(titles.value(k));
+        if (theirs < 0 && !added.getRowNames().isEmpty())
+            theirs = 0;
+        for (arma::uword r = 0; r < times; ++r)
+            for (int i = 0; i < int(added.getMat()->n_rows); ++i)
+                names[k] << (theirs >= 0 ? added.getRowNames().at(theirs).value(i) : QStringLiteral("#%1").arg(i + 1));
+    }
+    QStringList rowGUIDs;
+    for (arma::uword i = 0; i < X.n_rows; ++i)
+        rowGUIDs << NodeBase::NewGUID();
+    QStringList yGUIDs;
+    QVector<QString> yTitles;
+    for (const QString& y : responses) {
+        yTitles << y;
+        yGUIDs << NodeBase::NewGUID();
+    }
+    auto out = std::make_unique<NodeMatrix>(QCoreApplication::translate("KVB::Interfaces::NodeCommandModelUpdate_TR",
+                                                                        "Updated Calibration Set"));
+    if (!out->resetData(out->GetName(), X, names, train.getColNames(), titles, train.getColNamesTitles(),
+                        train.getRowNamesGUIDs(), train.getColNamesGUIDs(), rowGUIDs, train.getColGUIDs(), {}, Y,
+                        yTitles, yGUIDs, *train.getX(), train.getX_Title(), train.getXrowGUIDs(), nullptr, false))
+        return nullptr;
+    return out;
+}
+
 } // namespace TransferSteps
 
 // ---------------------------------------------------------------- base
 
-int NodeCommandModelTransferBase::predictAsModel(const NodeModelX& model, const NodeMatrix& samples, arma::mat& y,
-                                                 const KVB_OrvaneDLL_Control_Data& control)
+int NodeCommandModelTransferBase::predictAsModel(const NodeModelX& model, const NodeMatrix& samples, arma::mat& y)
 {
-    std::unique_ptr<NodeMatrix> treated;
-    {
-        NodeBatchTreatment4NewSample runner;
-        connect(&runner, &NodeBase::reportMsg, this, &NodeBase::reportMsg, Qt::DirectConnection);
-        const int code = runner.treatAsCalibration(model.getBatch(), samples, treated, QStringList(), control);
-        if (code != 0)
-            return code;
-    }
-    if (model.getXVariableCount() > 0 && treated->getMatCol() != model.getXVariableCount())
+    if (model.getXVariableCount() > 0 && samples.getMatCol() != model.getXVariableCount())
         return failRun(tr("Data not Matched with the Model! The samples have %1 variables, the model %2.")
-                           .arg(treated->getMatCol())
+                           .arg(samples.getMatCol())
                            .arg(model.getXVariableCount()),
                        -2);
     QString message;
-    const int code = NewSampleResults::predictResponses(model, *treated->getMat(), y, message);
+    const int code = NewSampleResults::predictResponses(model, *samples.getMat(), y, message);
     return code != 0 ? failRun(message, code) : 0;
 }
 
@@ -262,18 +296,17 @@ bool NodeCommandModelTransfer_SB::needsMaster(const NodeMatrix* slave, const QSt
 }
 
 int NodeCommandModelTransfer_SB::compute(NodeBase*& out, const NodeModelX& model, NodeMatrix* slave,
-                                         NodeMatrix* master, const QStringList&,
-                                         const KVB_OrvaneDLL_Control_Data& control)
+                                         NodeMatrix* master, const QStringList&, const KVB_OrvaneDLL_Control_Data&)
 {
     arma::mat reference = TransferSteps::ownReference(*slave, TransferSteps::responsesOf(model));
     if (reference.is_empty()) {
         if (!master)
             return failRun(tr("No Matching of Datasets for Master and Slave."), -2);
-        if (const int code = predictAsModel(model, *master, reference, control); code != 0)
+        if (const int code = predictAsModel(model, *master, reference); code != 0)
             return code;
     }
     arma::mat predicted;
-    if (const int code = predictAsModel(model, *slave, predicted, control); code != 0)
+    if (const int code = predictAsModel(model, *slave, predicted); code != 0)
         return code;
     const Transfer::SlopeBias sb = Transfer::slopeBias(predicted, reference);
     if (sb.status != ResultOk)
@@ -339,40 +372,23 @@ int NodeCommandModelUpdate_TR::compute(NodeBase*& out, const NodeModelX& model, 
     if (reference.is_empty()) {
         if (!master)
             return failRun(tr("No Matching of Datasets for Master and Slave."), -2);
-        if (const int code = predictAsModel(model, *master, reference, control); code != 0)
-            return code;
-    }
-    // The model was fitted on treated spectra: the transfer samples go
-    // through the same pretreatments (as fitted) and variable selections
-    // before they join them.
-    std::unique_ptr<NodeMatrix> treated;
-    {
-        NodeBatchTreatment4NewSample runner;
-        connect(&runner, &NodeBase::reportMsg, this, &NodeBase::reportMsg, Qt::DirectConnection);
-        const int code = runner.treatAsCalibration(batch, *slave, treated, responses, control);
-        if (code != 0)
+        if (const int code = predictAsModel(model, *master, reference); code != 0)
             return code;
     }
     const arma::mat trainY = TransferSteps::ownReference(*train, responses);
-    if (trainY.is_empty() || train->getMat()->n_cols != treated->getMat()->n_cols)
+    if (trainY.is_empty() || train->getMat()->n_cols != slave->getMat()->n_cols)
         return failRun(tr("No Matching of Datasets for Slave and Model."), -2);
 
     // The augmented calibration set: the training samples, then every
-    // transfer sample Weight times.
-    const arma::uword w = arma::uword(m_parms.weight);
-    arma::mat X = *train->getMat(), Y = trainY;
-    for (arma::uword r = 0; r < w; ++r) {
-        X = arma::join_cols(X, *treated->getMat());
-        Y = arma::join_cols(Y, reference);
-    }
-    QVector<QString> titles;
-    for (const QString& y : responses)
-        titles << y;
-    NodeMatrix augmented(tr("Updated Calibration Set"));
-    // Its samples are in the form of the model's data, so the methods that
-    // made those data stay with the updated model's.
-    if (!augmented.resetData(augmented.GetName(), X, {}, {}, {}, {}, {}, Y, titles, arma::mat(), {}, nullptr, false)
-        || !NodeBatchTreatment::carryMakingMethods(train, augmented))
+    // transfer sample Weight times, all in the form of the model's data
+    // (the transfer samples were treated as they were) and with its
+    // variables, names and axis.
+    std::unique_ptr<NodeMatrix> augmented = TransferSteps::augmentedSet(*train, *slave, trainY, reference, responses,
+                                                                        arma::uword(m_parms.weight));
+    // The methods that made the training matrix stay with the updated
+    // model's data; its own batch below follows them, as the model's did.
+    const std::unique_ptr<NodeBatchTreatment> made = MakingMethods::of(train, false);
+    if (!augmented || !made || !MakingMethods::recordBatch(made.get(), *augmented))
         return failRun(tr("The updated calibration set cannot be made."));
 
     // The updated model keeps the model's batch, its method refitted in
@@ -384,6 +400,7 @@ int NodeCommandModelUpdate_TR::compute(NodeBase*& out, const NodeModelX& model, 
             cmd = m;
     if (!cmd)
         return failRun(tr("The model's method cannot be copied."));
+    const arma::mat& X = *augmented->getMat();
     const int n = int(X.n_rows);
     cmd->setParmValue(QStringLiteral("maxPC"), std::min(m_parms.lvs, std::min(n - 1, int(X.n_cols))));
     if (int(cmd->parmValue(QStringLiteral("cvType"))) == CV_Custom)
@@ -391,7 +408,7 @@ int NodeCommandModelUpdate_TR::compute(NodeBase*& out, const NodeModelX& model, 
     cmd->setParmValue(QStringLiteral("fold"), std::min(m_parms.window, n));
     connect(cmd, &NodeBase::reportMsg, this, &NodeBase::reportMsg, Qt::DirectConnection);
     NodeBase* updated = nullptr;
-    const int code = cmd->Apply2Matrix(updated, &augmented, responses, false, control);
+    const int code = cmd->Apply2Matrix(updated, augmented.get(), responses, false, control);
     if (code != 0) {
         delete updated;
         return code;
@@ -415,8 +432,28 @@ int TransferRun::run(NodeBase* batch, NodeBase*& out, NodeMatrix* slave, NodeMat
         report(QObject::tr("A model transfer runs one transfer or update method."));
         return -1;
     }
-    // Every check runs before any computation.
-    const QString why = cmd->checkInputs(slave, master, validation, prediction);
+    const NodeModelX* model = cmd->model();
+    if (!model) {
+        report(NodeCommandModelTransferBase::tr("Please Select Model First."));
+        return -2;
+    }
+    NodeBatchTreatment4NewSample runner;
+    QObject::connect(&runner, &NodeBase::reportMsg, batch, &NodeBase::reportMsg, Qt::DirectConnection);
+    // The transfer is learned, and an update refitted, on the transfer
+    // samples in the form of the model's data: each set goes through the
+    // methods that made those data, less what its own record holds of them.
+    // The new sets are treated the same way for the checks.
+    std::unique_ptr<NodeMatrix> treated[4];
+    NodeMatrix* sets[4] = {slave, master, validation, prediction};
+    for (int i = 0; i < 4; ++i) {
+        if (!sets[i] || sets[i]->isMatEmpty())
+            continue;
+        const int code = runner.treatAsCalibration(*model, *sets[i], treated[i], QStringList(), control);
+        if (code != 0)
+            return code;
+    }
+    // Every check runs before the transfer's computation.
+    const QString why = cmd->checkInputs(treated[0].get(), treated[1].get(), treated[2].get(), treated[3].get());
     if (!why.isEmpty()) {
         report(why);
         return -2;
@@ -424,15 +461,14 @@ int TransferRun::run(NodeBase* batch, NodeBase*& out, NodeMatrix* slave, NodeMat
     QMetaObject::Connection relay =
         QObject::connect(cmd, &NodeBase::reportMsg, batch, &NodeBase::reportMsg, Qt::DirectConnection);
     NodeBase* made = nullptr;
-    int code = cmd->runTransfer(made, slave, master, yNames, control);
+    int code = cmd->runTransfer(made, treated[0].get(), treated[1].get(), yNames, control);
     QObject::disconnect(relay);
     if (code != 0)
         return code;
     std::unique_ptr<NodeBase> result(made);
 
-    // The new sets applied to what the transfer made, their nodes under it.
-    NodeBatchTreatment4NewSample runner;
-    QObject::connect(&runner, &NodeBase::reportMsg, batch, &NodeBase::reportMsg, Qt::DirectConnection);
+    // The new sets applied to what the transfer made, their nodes under it;
+    // the runner treats them as the model's data were.
     for (NodeMatrix* set : {validation, prediction}) {
         if (!set)
             continue;

@@ -20,18 +20,20 @@ class NodeCommandModelTransferBase : public NodeCommand
 public:
     NodeModelX* model() const;
 
-    // The transfer itself: out is a new node (a NodeModelTransfer, or the
-    // updated model of a model update) that belongs to no tree. master may
-    // be null where the method allows it. 0 or a failure code with one
-    // message; never throws.
+    // The transfer itself, on slave and master spectra in the form of the
+    // model's data (TransferRun treats them first): out is a new node (a
+    // NodeModelTransfer, or the updated model of a model update) that
+    // belongs to no tree. master may be null where the method allows it. 0
+    // or a failure code with one message; never throws.
     int runTransfer(NodeBase*& out, NodeMatrix* slave, NodeMatrix* master, const QStringList& yNames,
                     const KVB_OrvaneDLL_Control_Data& control);
 
-    // The checks a transfer makes before any computation: the slave (and the
-    // master where used) must have the model's variables, master and slave
-    // the same shape; a validation set must have the model's variables and
-    // reference values for every model response; a prediction set the
-    // model's variables. Empty when all pass, else the first reason.
+    // The checks a transfer makes before its computation, on the sets in
+    // the form of the model's data: the slave (and the master where used)
+    // must have the model's variables, master and slave the same shape; a
+    // validation set must have the model's variables and reference values
+    // for every model response; a prediction set the model's variables.
+    // Empty when all pass, else the first reason.
     QString checkInputs(const NodeMatrix* slave, const NodeMatrix* master, const NodeMatrix* validation,
                         const NodeMatrix* prediction) const;
     static QString checkValidationSet(const NodeModelX* model, const NodeMatrix* validation);
@@ -45,12 +47,10 @@ public:
 
 protected:
     using NodeCommand::NodeCommand;
-    // The model's predictions of samples at its suggested number of
-    // components, the samples first treated as its calibration data were
-    // (its batch's pretreatments and variable selections). A failure sends
-    // one message.
-    int predictAsModel(const NodeModelX& model, const NodeMatrix& samples, arma::mat& y,
-                       const KVB_OrvaneDLL_Control_Data& control);
+    // The model's predictions of samples in the form of its data (treated
+    // as they were), at its suggested number of components. A failure
+    // sends one message.
+    int predictAsModel(const NodeModelX& model, const NodeMatrix& samples, arma::mat& y);
     virtual int compute(NodeBase*& out, const NodeModelX& model, NodeMatrix* slave, NodeMatrix* master,
                         const QStringList& yNames, const KVB_OrvaneDLL_Control_Data& control) = 0;
 };
@@ -154,9 +154,10 @@ private:
 };
 
 // The run of a batch whose only method is a transfer command
-// (NodeBatchTreatment::ModelTransfer): checks, transfer, then the validation
-// and prediction sets applied to the transferred model, their nodes put
-// under it.
+// (NodeBatchTreatment::ModelTransfer): the sets treated as the model's data
+// were (NewSampleMethods; the launcher's copies carry each set's record),
+// checks, transfer, then the validation and prediction sets applied to the
+// transferred or updated model, their nodes put under it.
 namespace TransferRun {
 int run(NodeBase* batch, NodeBase*& out, NodeMatrix* slave, NodeMatrix* master, NodeMatrix* validation,
         NodeMatrix* prediction, const QStringList& yNames, const KVB_OrvaneDLL_Control_Data& control);

@@ -312,6 +312,15 @@ void NodeCommandVarSel::selectNow()
                                  m_forcedOut, m_direct);
 }
 
+bool NodeCommandVarSel::sameMethodAs(const NodeCommand& other) const
+{
+    if (&other == this)
+        return true;
+    const auto* theirs = qobject_cast<const NodeCommandVarSel*>(&other);
+    return theirs && theirs->GetNodeType() == GetNodeType() && theirs->m_varCount == m_varCount
+           && theirs->m_selected.n_elem == m_selected.n_elem && arma::all(theirs->m_selected == m_selected);
+}
+
 bool NodeCommandVarSel::reSelectVar()
 {
     if (!hasResult())

@@ -159,6 +159,9 @@ public:
     virtual VarSelRule rule() const;
 
     const arma::Col<unsigned int>& getSelectedIndex() const { return m_selected; }
+    // What a selection does to samples is the variables it keeps: two
+    // selections of a method that keep the same of as many are the same.
+    bool sameMethodAs(const NodeCommand& other) const override;
     void setSelectedIndex(const arma::Col<unsigned int>& selected) { m_selected = selected; }
     // Selects again from the stored result with the current common values;
     // false when there is no result to select from.

@@ -1,6 +1,7 @@
 #include "nodes/workflow/Pattern_ModelApplyBase.h"
 
 #include "nodes/commands/NodeBatchTreatment.h"
+#include "nodes/predict/NewSampleMethods.h"
 #include "nodes/workflow/Pattern_Modeling.h"
 #include "nodes/workflow/Pattern_NodeProjectInfo.h"
 
@@ -32,18 +33,24 @@ bool Pattern_ModelApplyBase::InitValidationBatch()
     if (!batch)
         return false;
     batch->RemoveAllChildren();
-    Pattern_NodeProjectInfo* info = getProjectInfoNode();
-    auto* modeling = info ? qobject_cast<Pattern_Modeling*>(info->GetSubNode(NodeType::StepModeling, false)) : nullptr;
-    NodeBase* trained = modeling ? modeling->getInputMatrix() : nullptr;
-    NodeBase* chain = trained ? trained->GetSubNode(NodeType::BatchTreatment, false) : nullptr;
-    if (!chain)
+    NodeBase* model = getModel();
+    if (!model) {
+        Pattern_NodeProjectInfo* info = getProjectInfoNode();
+        auto* modeling =
+            info ? qobject_cast<Pattern_Modeling*>(info->GetSubNode(NodeType::StepModeling, false)) : nullptr;
+        model = modeling ? modeling->getModel() : nullptr;
+    }
+    if (!model)
         return true;
-    for (NodeBase* method : chain->GetChildren()) {
-        // The model stands for its own command.
-        if (NodeBatchTreatment::isModelCommandType(method->GetNodeType()))
-            continue;
-        if (NodeBase* copy = method->Clone())
-            batch->PushBackChildNode(copy);
+    // What every dialog that applies a model does: the methods that made the
+    // model's data, less those the samples record already.
+    std::unique_ptr<NodeBatchTreatment> methods = NewSampleMethods(model, getInputData()).toApply();
+    if (!methods)
+        return false;
+    while (!methods->GetChildren().isEmpty()) {
+        NodeBase* method = methods->GetChildren().first();
+        methods->takeChildNode(method);
+        batch->PushBackChildNode(method);
     }
     return true;
 }

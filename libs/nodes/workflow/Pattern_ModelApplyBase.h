@@ -26,11 +26,12 @@ public:
 
     NodeBatchTreatment* getBatch() const;
 
-    // Fills the batch with the methods that made the matrix the model was
-    // built on (the batch that matrix carries: pretreatments, then variable
-    // selection), so the samples go through the same chain before the model.
-    // A matrix that carries none leaves the batch empty: the samples reach
-    // the model as they are. False only when the step has no batch.
+    // Fills the batch with what the input samples go through before the
+    // step's model (the modelling step's without one): the methods that made
+    // the model's data, less those the samples record already
+    // (NewSampleMethods). A model whose data record none leaves the batch
+    // empty: the samples reach the model as they are. False only when the
+    // step has no batch or the methods cannot be copied.
     bool InitValidationBatch();
 
     // Output: the validation or prediction node.

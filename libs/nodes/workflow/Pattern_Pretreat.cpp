@@ -1,5 +1,6 @@
 #include "nodes/workflow/Pattern_Pretreat.h"
 
+#include "nodes/commands/MakingMethods.h"
 #include "nodes/commands/NodeBatchTreatment.h"
 #include "nodes/commands/NodeCommand.h"
 #include "nodes/commands/NodeCommandPretreatDeTrending.h"
@@ -205,19 +206,14 @@ void Pattern_Pretreat::takePretreatedMatrix(NodeMatrix* matrix, bool skipped)
 {
     if (!matrix)
         return;
-    // The chain that made it; a matrix handed over again keeps only one.
-    for (NodeBase* old : matrix->GetChildren())
-        if (old->GetNodeType() == NodeType::BatchTreatment)
-            matrix->RemoveChildNode(old);
-    if (!skipped) {
-        if (NodeBatchTreatment* chain = getUserSelectedBatch()) {
-            auto* made = new NodeBatchTreatment(QStringLiteral("Pretreatment Batch"));
+    // What made the calibration data, then the chain (with what its
+    // methods fitted); a matrix handed over again keeps only one record.
+    QList<const NodeBase*> methods;
+    if (!skipped)
+        if (NodeBatchTreatment* chain = getUserSelectedBatch())
             for (const NodeBase* c : chain->GetChildren())
-                if (NodeBase* copy = c->Clone())
-                    made->PushBackChildNode(copy);
-            matrix->PushBackChildNode(made);
-        }
-    }
+                methods << c;
+    MakingMethods::record(getCalibrationMatrixRowSet(), *matrix, methods);
     setPretreatedMatrixGUID(matrix->GetGUID());
 }
 

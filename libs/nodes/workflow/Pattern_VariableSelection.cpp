@@ -1,5 +1,6 @@
 #include "nodes/workflow/Pattern_VariableSelection.h"
 
+#include "nodes/commands/MakingMethods.h"
 #include "nodes/commands/NodeBatchTreatment.h"
 
 #include <memory>
@@ -179,23 +180,12 @@ void Pattern_VariableSelection::attachMakingBatch(NodeMatrix* matrix) const
 {
     if (!matrix)
         return;
-    NodeBase* data = getDataMatrix();
-    NodeBase* made = data ? data->GetSubNode(NodeType::BatchTreatment, false) : nullptr;
-    NodeBase* current = getCurrentCommand();
-    if (!made && !current)
-        return;
-    // A matrix brings no batch of its own from a run; one copied along with
-    // it is the data's, which is replaced as a whole.
-    while (NodeBase* old = matrix->GetSubNode(NodeType::BatchTreatment, false))
-        matrix->RemoveChildNode(old);
-    NodeBase* batch = matrix->GetSubNode(NodeType::BatchTreatment, true);
-    if (!batch)
-        return;
-    if (made)
-        batch->CloneFrom(made);
-    if (current)
-        if (NodeBase* copy = current->Clone())
-            batch->PushBackChildNode(copy);
+    // What made the data, then the selection (a run copies no record of its
+    // own onto a matrix; one copied along with it is replaced as a whole).
+    QList<const NodeBase*> methods;
+    if (const NodeBase* current = getCurrentCommand())
+        methods << current;
+    MakingMethods::record(getDataMatrix(), *matrix, methods);
 }
 
 NodeMatrix* Pattern_VariableSelection::makeVarSelectedMatrix(const QStringList& colGUIDs)
