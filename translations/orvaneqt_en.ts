@@ -6126,6 +6126,14 @@ Please mark some columns as X variable first.</source>
         <source>No Matching of Datasets for Master and Slave.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The model&apos;s data were made by no recorded method: the samples are taken as they are.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Methods applied to the samples before the model: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ModelTransfer_CCA_Dialog</name>
@@ -12420,6 +12428,14 @@ Click Cancel to exit.</source>
     </message>
     <message>
         <source>Calculation Failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (cannot be repeated on other samples)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The data already record this method: it is not applied again.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -6130,6 +6130,14 @@ Please mark some columns as X variable first.</source>
         <source>No Matching of Datasets for Master and Slave.</source>
         <translation>主机与从机的数据不匹配。</translation>
     </message>
+    <message>
+        <source>The model&apos;s data were made by no recorded method: the samples are taken as they are.</source>
+        <translation>模型数据的生成未记录任何方法：样本按原样使用。</translation>
+    </message>
+    <message>
+        <source>Methods applied to the samples before the model: %1.</source>
+        <translation>样本在应用模型前经过的方法：%1。</translation>
+    </message>
 </context>
 <context>
     <name>ModelTransfer_CCA_Dialog</name>
@@ -12439,6 +12447,14 @@ Click Cancel to exit.</source>
     <message>
         <source>Calculation Failed</source>
         <translation>计算失败</translation>
+    </message>
+    <message>
+        <source>%1 (cannot be repeated on other samples)</source>
+        <translation>%1（无法在其他样本上重复）</translation>
+    </message>
+    <message>
+        <source>The data already record this method: it is not applied again.</source>
+        <translation>数据已记录此方法：不再重复应用。</translation>
     </message>
 </context>
 <context>

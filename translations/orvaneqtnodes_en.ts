@@ -630,6 +630,21 @@
     </message>
 </context>
 <context>
+    <name>KVB::Interfaces::NewSampleMethods</name>
+    <message>
+        <source>The data already record %1: not applied again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The model&apos;s data were made with %1, which cannot be repeated on other samples.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The model&apos;s data were made with &quot;%1&quot;, which cannot be repeated on other samples: apply the model to samples made the same way.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>KVB::Interfaces::NewSampleResults</name>
     <message>
         <source>A hierarchical clustering cannot be applied to new samples: its tree places no sample it was not built on, and the model keeps no number of classes to assign them to.</source>
@@ -770,6 +785,10 @@
     </message>
     <message>
         <source>Cancelled.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The methods of the model cannot be copied.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -4615,6 +4634,14 @@
     </message>
     <message>
         <source>Height</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Expression</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Result Matrix</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -630,6 +630,21 @@
     </message>
 </context>
 <context>
+    <name>KVB::Interfaces::NewSampleMethods</name>
+    <message>
+        <source>The data already record %1: not applied again.</source>
+        <translation>数据已记录 %1：不再重复应用。</translation>
+    </message>
+    <message>
+        <source>The model&apos;s data were made with %1, which cannot be repeated on other samples.</source>
+        <translation>模型数据经 %1 生成，该方法无法在其他样本上重复。</translation>
+    </message>
+    <message>
+        <source>The model&apos;s data were made with &quot;%1&quot;, which cannot be repeated on other samples: apply the model to samples made the same way.</source>
+        <translation>模型数据经“%1”生成，该方法无法在其他样本上重复：请将模型应用于以同样方式生成的样本。</translation>
+    </message>
+</context>
+<context>
     <name>KVB::Interfaces::NewSampleResults</name>
     <message>
         <source>A hierarchical clustering cannot be applied to new samples: its tree places no sample it was not built on, and the model keeps no number of classes to assign them to.</source>
@@ -771,6 +786,10 @@
     <message>
         <source>Cancelled.</source>
         <translation>已取消。</translation>
+    </message>
+    <message>
+        <source>The methods of the model cannot be copied.</source>
+        <translation>无法复制模型的方法。</translation>
     </message>
 </context>
 <context>
@@ -4616,6 +4635,14 @@
     <message>
         <source>Height</source>
         <translation>高度</translation>
+    </message>
+    <message>
+        <source>Expression</source>
+        <translation>表达式</translation>
+    </message>
+    <message>
+        <source>Result Matrix</source>
+        <translation>结果矩阵</translation>
     </message>
 </context>
 <context>

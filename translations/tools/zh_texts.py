@@ -2425,3 +2425,20 @@ ZH_IN.update({
      "The samples are all alike: the distance measure takes its weights from how they differ and finds none."):
         "所有样本都相同：该距离度量的权重取自样本之间的差异，而样本之间没有差异。",
 })
+
+# How data were made, and what new samples go through before a model.
+ZH.update({
+    "The model's data were made by no recorded method: the samples are taken as they are.":
+        "模型数据的生成未记录任何方法：样本按原样使用。",
+    "Methods applied to the samples before the model: %1.": "样本在应用模型前经过的方法：%1。",
+    "%1 (cannot be repeated on other samples)": "%1（无法在其他样本上重复）",
+    "The data already record this method: it is not applied again.": "数据已记录此方法：不再重复应用。",
+    "The data already record %1: not applied again.": "数据已记录 %1：不再重复应用。",
+    "The model's data were made with %1, which cannot be repeated on other samples.":
+        "模型数据经 %1 生成，该方法无法在其他样本上重复。",
+    "The model's data were made with \"%1\", which cannot be repeated on other samples: apply the model to samples "
+    "made the same way.":
+        "模型数据经“%1”生成，该方法无法在其他样本上重复：请将模型应用于以同样方式生成的样本。",
+    "The methods of the model cannot be copied.": "无法复制模型的方法。",
+    "Result Matrix": "结果矩阵",
+})
