@@ -8,6 +8,7 @@
 
 #include <functional>
 
+#include "nodes/commands/MakingMethods.h"
 #include "nodes/core/Msg.h"
 #include "nodes/core/NodeBase.h"
 #include "nodes/core/NodeFoldProjectFavorites.h"
@@ -183,6 +184,12 @@ void ProjectTreeCommands::duplicate(NodeBase* node)
     }
     if (!copy)
         return;
+    // A copy of data keeps the record of how they were made (a set's is its
+    // matrix's; a model's copy of its data adds the model's methods).
+    if (auto* matrix = qobject_cast<NodeMatrix*>(copy); matrix && !MakingMethods::record(node, *matrix)) {
+        delete copy;
+        return;
+    }
     copy->SetName(m->rootNode()->AssignNewChildName(copy->GetName(), false));
     m_view->changeTree([&] { m->rootNode()->PushBackChildNode(copy); });
     m_view->expand_item(copy->GetGUID());

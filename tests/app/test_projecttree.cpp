@@ -23,6 +23,7 @@
 #include "app/MdiChild4.h"
 #include "support/ModalDriver.h"
 #include "nodes/commands/NodeBatchTreatment.h"
+#include "nodes/commands/NodeCommandPretreatSNV.h"
 #include "nodes/core/NodeFoldProjectFavorites.h"
 #include "nodes/core/NodeLayout4.h"
 #include "nodes/matrix/NodeMatrixColSet.h"
@@ -404,6 +405,16 @@ void TestProjectTree::duplicateSubsetBecomesTopLevelMatrix()
     // A plain matrix is cloned.
     QVERIFY(TreeTest::rightClick(s.view(), m, QStringLiteral("Duplicate Data")));
     QCOMPARE(s.project->GetChildren().last()->GetName(), QStringLiteral("data2"));
+
+    // A set of pretreated data keeps the record of how they were made.
+    auto* record = new NodeBatchTreatment(QStringLiteral("Pretreatment Batch"));
+    record->PushBackChildNode(new NodeCommandPretreatSNV());
+    m->PushBackChildNode(record);
+    s.refresh();
+    QVERIFY(TreeTest::rightClick(s.view(), rows, QStringLiteral("Duplicate Data")));
+    NodeBase* kept = s.project->GetChildren().last()->GetSubNode(NodeType::BatchTreatment, false);
+    QVERIFY(kept && kept->GetChildren().size() == 1);
+    QCOMPARE(kept->GetChildren().first()->GetNodeType(), NodeType::CommandPretreatSNV);
 }
 
 void TestProjectTree::expandItemRevealsDeepNode()
