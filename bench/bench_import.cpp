@@ -26,8 +26,10 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include <cmath>
 #include <cstdio>
 #include <random>
+#include <string>
 
 namespace {
 
@@ -142,9 +144,14 @@ int main(int argc, char** argv)
                                       : QStringList();
         const bool sameNames = m->getRowNames().size() == 1 && m->getRowNames().first() == names;
         same = values <= 1e-14 && axis <= 1e-14 && sameNames;
-        std::printf("pandas' table beside our matrix: values differ by %.3g relative, the axis by %.3g, sample names "
-                    "%s: %s\n",
-                    values, axis, sameNames ? "the same" : "DIFFER",
+        // A NaN: another shape, or a value that is not finite.
+        const auto text = [](double d) {
+            char buf[64];
+            std::snprintf(buf, sizeof buf, std::isnan(d) ? "not comparable" : "differing by %.3g relative", d);
+            return std::string(buf);
+        };
+        std::printf("pandas' table beside our matrix: values %s, axis %s, sample names %s: %s\n", text(values).c_str(),
+                    text(axis).c_str(), sameNames ? "the same" : "DIFFERENT",
                     same ? "the same" : "OUTPUT DIFFERS: the figures time different work");
     } else {
         std::printf("pandas not available (python3-pandas): %s\n", py.readAllStandardError().right(300).constData());
