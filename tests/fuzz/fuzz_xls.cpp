@@ -42,6 +42,10 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
     // only).
     qputenv("ASAN_OPTIONS", qgetenv("ASAN_OPTIONS") + ":detect_leaks=0:symbolize=0");
     qputenv("UBSAN_OPTIONS", qgetenv("UBSAN_OPTIONS") + ":symbolize=0");
+    // Starting the reader is most of an input's time. It does no algebra,
+    // but OpenBLAS, which comes with the libraries it links, would start a
+    // thread per core at each start (a fifth of it on a busy machine).
+    qputenv("OPENBLAS_NUM_THREADS", "1");
     const QString beside = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath();
     reader.reset(new ReaderProcess(QFileInfo(beside).absolutePath() + QLatin1Char('/')
                                    + QLatin1String(ReaderProcess::ProgramName)));
