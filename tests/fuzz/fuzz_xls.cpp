@@ -35,9 +35,9 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
     // error output goes nowhere and whatever ends it reads here as a damaged
     // workbook: its reports are never seen. Its leak check at exit scanned its
     // memory on every run, and on a workbook that FreeXL leaks on (many
-    // damaged ones) it took seconds to print the leaks with their sources and
-    // turned a whole answer into a damaged workbook, whose grid was then
-    // never checked. The program's reader has no such check; its leaks end
+    // damaged ones) it took a second more to print the leaks with their
+    // sources and turned a whole answer into a damaged workbook, whose grid
+    // was then never checked. The program's reader has no such check; its leaks end
     // with it. The reader inherits these (read by this process at its start
     // only).
     qputenv("ASAN_OPTIONS", qgetenv("ASAN_OPTIONS") + ":detect_leaks=0:symbolize=0");
