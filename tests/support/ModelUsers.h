@@ -7,6 +7,9 @@
 // references they are held against. For tests linking the shell.
 
 #include <QAction>
+#include <QDialog>
+#include <QTimer>
+#include <QtTest>
 #include <QFile>
 #include <QCheckBox>
 #include <QLabel>
@@ -173,6 +176,18 @@ inline double rmse(const arma::mat& a, const arma::mat& b)
                                                 : arma::datum::inf;
 }
 
+// With LUMETRIX_GRAB_DIR set, saves the widget there as NAME-N.png (N
+// counting the grabs of the run), for looking at it.
+inline void grab(QWidget* w, const QString& name)
+{
+    static int count = 0;
+    const QString dir = qEnvironmentVariable("LUMETRIX_GRAB_DIR");
+    if (dir.isEmpty())
+        return;
+    QTest::qWait(100);
+    w->grab().save(QStringLiteral("%1/%2-%3.png").arg(dir, name).arg(++count, 2, 10, QLatin1Char('0')));
+}
+
 // The window's tree with node current (as a left click leaves it), and the
 // node's context menu.
 inline std::unique_ptr<QMenu> menuOf(MainWindowNew& w, KVB::Interfaces::NodeBase* node)
@@ -228,6 +243,17 @@ inline KVB::Interfaces::NodeBase* newSampleDialog(MainWindowNew& w, bool fromHom
         }
         if (note)
             *note = d->methodsNote()->isVisibleTo(d) ? d->methodsNote()->text() : QString();
+        grab(d, QStringLiteral("apply"));
+        // With LUMETRIX_GRAB_DIR set, the method selection as it shows too.
+        if (!qEnvironmentVariable("LUMETRIX_GRAB_DIR").isEmpty()) {
+            QTimer::singleShot(300, d, [d] {
+                if (QDialog* methods = d->methodDialog()) {
+                    grab(methods, QStringLiteral("methods"));
+                    methods->close();
+                }
+            });
+            d->methodButton()->click();
+        }
         d->okButton()->click();
     });
     BoxCatcher catcher;
@@ -280,6 +306,7 @@ inline KVB::Interfaces::NodeBase* transferDialog(MainWindowNew& w, TransferEntry
         }
         if (methodsText)
             *methodsText = d->methodsLabel()->text();
+        grab(d, QStringLiteral("transfer"));
         d->okButton()->click();
         if (d->isVisible())
             d->reject();
