@@ -15,6 +15,7 @@ public:
     explicit NodeCommandPretreatNoise(const QString& name = QString(), NodeBase* parent = nullptr);
     explicit NodeCommandPretreatNoise(NodeBase* parent);
     int GetNodeType() const override { return NodeType::CommandPretreatNoise; }
+    bool keepsWidth() const override { return true; }
 
     // Takes the parameters when the declaration (table()) accepts them, else keeps the old ones and returns false.
     bool setParm(double noiseLevel, double std);
