@@ -189,13 +189,18 @@ QList<Crafted> craftedCases()
          },
          withoutPart(method, QStringLiteral("Batch/Center and Scale")),
          QStringLiteral("the state it fitted to the calibration data is not stored (Center, Spread)")},
-        {"the model's command without its number of components",
+        {"the model's own centring without its method",
+         [](QDomElement& root, QByteArray&) {
+             contentOf(modelPart(root, QStringLiteral("Batch/Center and Scale"))).removeAttribute(QStringLiteral("Center"));
+         },
+         withoutPart(method, QStringLiteral("Batch/Center and Scale")), QStringLiteral("parameters not stored: Center")},
+        {"the model's command with a number of components out of range",
          [](QDomElement& root, QByteArray&) {
              contentOf(modelPart(root, QStringLiteral("Batch/PLS")))
                  .firstChildElement(QStringLiteral("ModelParameters"))
-                 .removeAttribute(QStringLiteral("maxPC"));
+                 .setAttribute(QStringLiteral("maxPC"), 0);
          },
-         withoutPart(method, QStringLiteral("Batch/PLS")), QStringLiteral("parameters not stored: maxPC")},
+         withoutPart(method, QStringLiteral("Batch/PLS")), QStringLiteral("parameter maxPC out of range")},
         {"a data folder without the copy",
          [](QDomElement& root, QByteArray&) {
              QDomElement data = modelPart(root, QStringLiteral("Data"));
@@ -227,6 +232,7 @@ private slots:
     void craftedPartLeavesOutTheModel_data();
     void craftedPartLeavesOutTheModel();
     void damageElsewhereUnderTheModelStaysThere();
+    void modelCommandReadAsEarlierFilesHaveIt();
     void transferWithDamagedModelIsLeftOut();
 
 private:
@@ -407,6 +413,23 @@ void TestModelPartsRead::damageElsewhereUnderTheModelStaysThere()
     QVERIFY2(project, qPrintable(r.message));
     QVERIFY2(r.leftOut.size() == 1 && r.leftOut[0].startsWith(QStringLiteral("\"PLS/Results/%1\": ").arg(result)),
              qPrintable(r.leftOut.join(QLatin1Char('\n'))));
+    QCOMPARE(names(project.get()),
+             (QStringList{QStringLiteral("pretreated"), QStringLiteral("PLS"), QStringLiteral("transferred")}));
+}
+
+// The model command in a model's batch never treats new samples (the model
+// stands for it): a parameter it lacks, as files of earlier builds lack the
+// ones added since (K-means, KNN), takes its default as everywhere.
+void TestModelPartsRead::modelCommandReadAsEarlierFilesHaveIt()
+{
+    const QByteArray bytes = edited(m_file, [](QDomElement& root, QByteArray&) {
+        contentOf(modelPart(root, QStringLiteral("Batch/PLS")))
+            .firstChildElement(QStringLiteral("ModelParameters"))
+            .removeAttribute(QStringLiteral("maxPC"));
+    });
+    ProjectFile::Result r;
+    std::unique_ptr<NodeProject> project = readBytes(bytes, r);
+    QVERIFY2(project && r.leftOut.isEmpty(), qPrintable(r.message + r.leftOut.join(QLatin1Char('\n'))));
     QCOMPARE(names(project.get()),
              (QStringList{QStringLiteral("pretreated"), QStringLiteral("PLS"), QStringLiteral("transferred")}));
 }

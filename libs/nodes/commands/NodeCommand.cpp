@@ -96,9 +96,9 @@ void NodeCommand::readDeclaredParms(const QDomElement& content)
     if (!m_parmTable)
         return;
     const QString owner = QString::fromLatin1(metaObject()->className()).section(QLatin1String("::"), -1);
-    // A method a model was made with is never taken with a default in place
-    // of a value its file lacks.
-    if (XMLIO::isReadingFile() && essentialPartOwner()) {
+    // A method that treats a model's new samples is never taken with a
+    // default in place of a value its file lacks.
+    if (treatsNewSamples() && XMLIO::isReadingFile() && essentialPartOwner()) {
         const QStringList missing = m_parmTable->missingKeys(content);
         if (!missing.isEmpty())
             throw FileFormatError(tr("%1: parameters not stored: %2").arg(owner, missing.join(QStringLiteral(", "))));

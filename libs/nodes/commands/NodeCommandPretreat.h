@@ -66,6 +66,7 @@ public:
     void ReadFromXML_Content(QDomElement& content) override;
 
 protected:
+    bool treatsNewSamples() const override { return true; }
     // The method on matrix (non-empty); on failure the reason goes to
     // ctx.message and the matrix must be unchanged. The base has no method.
     virtual Result run(NodeMatrix* matrix, const QStringList& yNames, const ComputeContext& ctx);

@@ -45,8 +45,8 @@ class NodeProject;
 // is read. A part that a model cannot be without (its copy of the data, the
 // methods that made that data, its own methods) takes the model with it:
 // the model is named, with the part and the reason, and a model whose
-// methods lack a parameter or what they fitted, or hold a fitted state that
-// cannot treat its data, is left out the same way (NodeModelX,
+// pretreatments lack a parameter or what they fitted, or hold a fitted state
+// that cannot treat its data, is left out the same way (NodeModelX,
 // NodeBase::essentialPartName). A file holding node types this build
 // cannot create is refused as a whole, so that saving it again can never
 // drop them. Nodes that share a
