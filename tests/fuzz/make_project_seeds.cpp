@@ -15,7 +15,7 @@
 // models whose parts the reader checks most: a PLS model on spectra
 // pretreated by MSC and a Savitzky-Golay derivative (the methods that made
 // its data, with MSC's fitted reference, under its copy of the data) that
-// applies both again in its own batch, and K-means models of the
+// applies both again and OSC in its own batch, and K-means models of the
 // standardized Euclidean and Mahalanobis distances (their stored weights). A
 // model's result plots and new-sample results are files of their own (each
 // plot type once), so that the files stay short. Each of these files must
@@ -38,6 +38,7 @@
 #include "nodes/commands/NodeCommandPretreatCenterScale.h"
 #include "nodes/commands/NodeCommandPretreatDerivativeSG.h"
 #include "nodes/commands/NodeCommandPretreatMSC.h"
+#include "nodes/commands/NodeCommandPretreatOSC.h"
 #include "nodes/core/Msg.h"
 #include "nodes/core/NodeProject.h"
 #include "nodes/io/ProjectFile.h"
@@ -210,12 +211,12 @@ void addMscAndDerivative(NodeBatchTreatment* batch)
 
 // The model the batch makes of data; null with the reason printed.
 std::unique_ptr<NodeBase> fitThrough(NodeBatchTreatment& batch, NodeMatrix* data, NodeMatrix* validation,
-                                     NodeMatrix* prediction, const QString& what)
+                                     NodeMatrix* prediction, const QString& what, const QStringList& yNames = {})
 {
     Messages said;
     said.listen(&batch);
     NodeBase* model = nullptr;
-    const int code = batch.Apply2Matrix(model, data, false, nullptr, nullptr, validation, prediction, {},
+    const int code = batch.Apply2Matrix(model, data, false, nullptr, nullptr, validation, prediction, yNames,
                                         KVB_OrvaneDLL_Control_Data());
     std::unique_ptr<NodeBase> owned(model);
     if (code != 0 || !model) {
@@ -241,13 +242,16 @@ bool writeCheckedParts(Seeds& seeds, NodeMatrix* values, NodeMatrix* classes, No
 
     NodeBatchTreatment pls;
     addMscAndDerivative(&pls);
+    // OSC against the property, whose components the model keeps too.
+    new NodeCommandPretreatOSC(&pls);
     auto* plsCommand = new NodeCommandModelPLS(&pls);
     ModelParms p = plsCommand->parms();
     p.maxPC = 3;
     p.fold = 6;
     if (!plsCommand->setParms(p))
         return false;
-    std::unique_ptr<NodeBase> model = fitThrough(pls, pretreated, nullptr, unknown, QStringLiteral("PLS on pretreated data"));
+    std::unique_ptr<NodeBase> model = fitThrough(pls, pretreated, nullptr, unknown, QStringLiteral("PLS on pretreated data"),
+                                                 {QStringLiteral("property")});
     if (!model || !seeds.write(std::move(model), QStringLiteral("model_pretreated_pls")))
         return false;
 
