@@ -5,6 +5,10 @@
 // ratio is ours / peer; goal is the bound the benchmark sets on that ratio,
 // or "-" (and met "-") where it sets none. A figure that could not be taken
 // (NaN, a peer that did not run) prints as "-" and leaves a goal not met.
+// A benchmark that compares its output with the peer's passes sameOutput =
+// false when they differ: the two figures then time different work, so the
+// peer's prints as "-" and met reads "output differs" (with a goal, "not
+// met: output differs").
 #pragma once
 
 #include <chrono>
@@ -41,8 +45,10 @@ inline std::string figure(double value, const char* unit)
 enum class Bound { None, Below, AtMost };
 
 inline void summary(const std::string& name, double ours, double peer, const char* unit, Bound bound = Bound::None,
-                    double goal = 0)
+                    double goal = 0, bool sameOutput = true)
 {
+    if (!sameOutput)
+        peer = NAN;
     const double ratio = ours / peer;
     const bool known = std::isfinite(ratio);
     char ratioText[32] = "-";
@@ -54,6 +60,8 @@ inline void summary(const std::string& name, double ours, double peer, const cha
         std::snprintf(goalText, sizeof goalText, "%s %g", bound == Bound::Below ? "<" : "<=", goal);
         met = known && (bound == Bound::Below ? ratio < goal : ratio <= goal) ? "met" : "not met";
     }
+    if (!sameOutput)
+        met = bound == Bound::None ? "output differs" : "not met: output differs";
     std::printf("SUMMARY\t%s\t%s\t%s\t%s\t%s\t%s\n", name.c_str(), figure(ours, unit).c_str(),
                 figure(peer, unit).c_str(), ratioText, goalText, met);
     std::fflush(stdout);

@@ -16,7 +16,13 @@ same values). Prints one line per figure: '<name> <best seconds of 3>'.
 The Savitzky-Golay lines run what savgol_filter runs (convolve1d of the same
 coefficients, mode "constant", then a polynomial fit on the window at each
 end, here savgol_filter itself on the first and last window_length columns,
-which gives the same values) with convolve1d's `output` argument."""
+which gives the same values) with convolve1d's `output` argument.
+
+With --check DIR --tag TAG, DIR holds our output of each operation as
+<op>.f64 (float64, column after column): after timing a figure the peer
+writes the largest difference of each row of its last output from ours to
+DIR/<name>.TAG.diff (float64 per row, ':' in the name written '-'; NaN for
+a row holding a value that is not finite; no file when the shapes differ)."""
 import sys
 import time
 
@@ -26,6 +32,8 @@ from scipy.signal import savgol_coeffs, savgol_filter
 
 rows, cols = int(sys.argv[1]), int(sys.argv[2])
 everything = "--all" in sys.argv[3:]
+check = sys.argv[sys.argv.index("--check") + 1] if "--check" in sys.argv[3:] else None
+tag = sys.argv[sys.argv.index("--tag") + 1] if "--tag" in sys.argv[3:] else "peer"
 # Same generator as the C++ side: value (r, c) = sin(r*0.001 + c*0.01) * (1 + 0.1 (r % 7)) + 0.001 r.
 r = np.arange(rows, dtype=np.float64)[:, None]
 c = np.arange(cols, dtype=np.float64)[None, :]
@@ -72,12 +80,43 @@ if everything:
         ("sg-smooth:scipy", lambda: savgol_filter(X, WINDOW, ORDER, axis=1, mode="interp")),
         ("sg-deriv1:scipy", lambda: savgol_filter(X, WINDOW, ORDER, deriv=1, axis=1, mode="interp")),
     ]
+
+
+def ours(op, shape):
+    """Our output of op, None when its file does not hold a matrix of that shape."""
+    try:
+        values = np.fromfile("%s/%s.f64" % (check, op), dtype="<f8")
+    except OSError:
+        return None
+    if values.size != shape[0] * shape[1]:
+        return None
+    return values.reshape(shape[1], shape[0]).T
+
+
+def write_differences(name, out, ref):
+    if ref is None or ref.shape != out.shape:
+        return
+    with np.errstate(invalid="ignore"):
+        d = np.abs(out - ref).max(axis=1, initial=0.0)
+    d[~(np.isfinite(out).all(axis=1) & np.isfinite(ref).all(axis=1))] = np.nan
+    d.astype("<f8").tofile("%s/%s.%s.diff" % (check, name.replace(":", "-"), tag))
+
+
+reference = (None, None)
 for name, fn in ops:
     best = float("inf")
+    out = None
     for _ in range(3):
+        del out
         t0 = time.perf_counter()
         out = fn()
         best = min(best, time.perf_counter() - t0)
-        del out
     print("%s %.4f" % (name, best))
+    if check:
+        op = name.split(":")[0]
+        if reference[0] != op:
+            reference = (None, None)
+            reference = (op, ours(op, out.shape))
+        write_differences(name, out, reference[1])
+    del out
     sys.stdout.flush()

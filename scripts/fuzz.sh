@@ -45,6 +45,14 @@ declare -A seeds=(
   [xls]="tests/fuzz/seeds/xls/* tests/data/import/*.xls"
   [text]="tests/fuzz/seeds/text/* tests/data/*.csv"
 )
+# Inputs kept from fuzzing that are no seeds (the reader tests read them):
+# two workbooks declaring a sheet of 65537 x 131 cells, which FreeXL
+# allocates and the reader walks at each of an input's reads: seconds for
+# each of them and of the fuzzer's variations of them, which left a run no
+# time to fuzz. tests/fuzz/seeds/xls/ holds them cut down to 1025 x 131 cells.
+declare -A unseeded=(
+  [xls]="tests/data/fuzz/xls/declares-65537x131-empty-cells.xls tests/data/fuzz/xls/freexl-declares-8m-cells.xls"
+)
 # Longest input the fuzzer makes (libFuzzer's -max_len, 256 KiB unless named
 # here); longer seeds are cut. The JCAMP-DX reader's work grows with its
 # text, about half a microsecond a byte under the sanitizers: its official
@@ -87,6 +95,7 @@ fuzz_one() {
   local pattern f
   for pattern in ${seeds[$reader]:-} "tests/data/fuzz/$reader/*"; do
     for f in "$root"/$pattern; do
+      [[ " ${unseeded[$reader]:-} " == *" ${f#"$root"/} "* ]] && continue
       [ -f "$f" ] && ln -sf "$f" "$dir/seeds/$(echo "${f#"$root"/}" | tr / _)"
     done
   done

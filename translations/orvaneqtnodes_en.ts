@@ -689,6 +689,10 @@
         <source>&quot;%1&quot;: %2</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>incomplete without %1 &quot;%2&quot;, which cannot be read: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>KVB::Interfaces::NodeBatchTreatment</name>
@@ -800,6 +804,10 @@
     </message>
     <message>
         <source>attribute %1 is not a finite number: &quot;%2&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: parameters not stored: %2</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1099,6 +1107,26 @@
         <source>the fitted state &quot;%1&quot; of %2 holds values that are not finite</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>%1: %2; new samples cannot be treated as the calibration data were.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the state it fitted to the calibration data is not stored (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its fitted &quot;%1&quot; is a %2 x %3 matrix, not one row of values</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its fitted &quot;%1&quot; holds %2 values, &quot;%3&quot; %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its fitted &quot;%1&quot; holds %2 values; the data it treats have %3 variables</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>KVB::Interfaces::NodeCommandPretreatAliment</name>
@@ -1143,6 +1171,10 @@
     </message>
     <message>
         <source>NodeCommandPretreatAlimentCOW: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NodeCommandPretreatAlimentCOW: parameters not stored: Options</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1306,6 +1338,10 @@
     <name>KVB::Interfaces::NodeCommandPretreatCenterScale</name>
     <message>
         <source>Center and Scale</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its fitted spread holds a value that is not positive</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1481,6 +1517,18 @@
     </message>
     <message>
         <source>row %1 of the dependent variable &quot;%2&quot; is %3; only finite values can be processed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the state it fitted to the calibration data is not stored (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its fitted components do not agree: a mean of %1 x %2 values, %3 x %4 weights, %5 x %6 loadings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its fitted &quot;Mean&quot; holds %1 values; the data it treats have %2 variables</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2431,11 +2479,55 @@
         <source>the slope/bias correction has the wrong size</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>its model</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>incomplete: it holds no model to transfer</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>KVB::Interfaces::NodeModelX</name>
     <message>
         <source>Model: the sample and variable lists do not agree.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its data folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its copy of the data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the methods that made its data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its method</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its methods</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>incomplete: its data folder &quot;%1&quot; holds no copy of its data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>incomplete: it holds no copy of the data it was made with</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>incomplete: its copy of the data &quot;%1&quot; has %2 variables; the model was made with %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>incomplete: its method &quot;%1&quot; does not fit its copy of the data: %2</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -689,6 +689,10 @@
         <source>&quot;%1&quot;: %2</source>
         <translation>“%1”：%2</translation>
     </message>
+    <message>
+        <source>incomplete without %1 &quot;%2&quot;, which cannot be read: %3</source>
+        <translation>缺少无法读取的%1“%2”，不完整：%3</translation>
+    </message>
 </context>
 <context>
     <name>KVB::Interfaces::NodeBatchTreatment</name>
@@ -801,6 +805,10 @@
     <message>
         <source>attribute %1 is not a finite number: &quot;%2&quot;</source>
         <translation>属性 %1 不是有限数值：“%2”</translation>
+    </message>
+    <message>
+        <source>%1: parameters not stored: %2</source>
+        <translation>%1：未保存参数：%2</translation>
     </message>
 </context>
 <context>
@@ -1099,6 +1107,26 @@
         <source>the fitted state &quot;%1&quot; of %2 holds values that are not finite</source>
         <translation>%2 的拟合状态“%1”中含有非有限值</translation>
     </message>
+    <message>
+        <source>%1: %2; new samples cannot be treated as the calibration data were.</source>
+        <translation>%1：%2；无法像处理校正集数据那样处理新样本。</translation>
+    </message>
+    <message>
+        <source>the state it fitted to the calibration data is not stored (%1)</source>
+        <translation>未保存其在校正集数据上拟合的状态（%1）</translation>
+    </message>
+    <message>
+        <source>its fitted &quot;%1&quot; is a %2 x %3 matrix, not one row of values</source>
+        <translation>其拟合的“%1”是 %2 x %3 矩阵，而不是一行数值</translation>
+    </message>
+    <message>
+        <source>its fitted &quot;%1&quot; holds %2 values, &quot;%3&quot; %4</source>
+        <translation>其拟合的“%1”有 %2 个值，“%3”有 %4 个</translation>
+    </message>
+    <message>
+        <source>its fitted &quot;%1&quot; holds %2 values; the data it treats have %3 variables</source>
+        <translation>其拟合的“%1”有 %2 个值，而其处理的数据有 %3 个变量</translation>
+    </message>
 </context>
 <context>
     <name>KVB::Interfaces::NodeCommandPretreatAliment</name>
@@ -1144,6 +1172,10 @@
     <message>
         <source>NodeCommandPretreatAlimentCOW: %1</source>
         <translation>COW 对齐：%1</translation>
+    </message>
+    <message>
+        <source>NodeCommandPretreatAlimentCOW: parameters not stored: Options</source>
+        <translation>NodeCommandPretreatAlimentCOW：未保存参数：Options</translation>
     </message>
 </context>
 <context>
@@ -1307,6 +1339,10 @@
     <message>
         <source>Center and Scale</source>
         <translation>中心化与标准化</translation>
+    </message>
+    <message>
+        <source>its fitted spread holds a value that is not positive</source>
+        <translation>其拟合的离散度中有非正值</translation>
     </message>
 </context>
 <context>
@@ -1482,6 +1518,18 @@
     <message>
         <source>row %1 of the dependent variable &quot;%2&quot; is %3; only finite values can be processed.</source>
         <translation>因变量“%2”的第 %1 行为 %3；只能处理有限数值。</translation>
+    </message>
+    <message>
+        <source>the state it fitted to the calibration data is not stored (%1)</source>
+        <translation>未保存其在校正集数据上拟合的状态（%1）</translation>
+    </message>
+    <message>
+        <source>its fitted components do not agree: a mean of %1 x %2 values, %3 x %4 weights, %5 x %6 loadings</source>
+        <translation>其拟合的成分互不一致：均值为 %1 x %2，权重为 %3 x %4，载荷为 %5 x %6</translation>
+    </message>
+    <message>
+        <source>its fitted &quot;Mean&quot; holds %1 values; the data it treats have %2 variables</source>
+        <translation>其拟合的“Mean”有 %1 个值，而其处理的数据有 %2 个变量</translation>
     </message>
 </context>
 <context>
@@ -2431,12 +2479,56 @@
         <source>the slope/bias correction has the wrong size</source>
         <translation>斜率/偏差校正的大小不正确</translation>
     </message>
+    <message>
+        <source>its model</source>
+        <translation>模型</translation>
+    </message>
+    <message>
+        <source>incomplete: it holds no model to transfer</source>
+        <translation>不完整：其中没有要传递的模型</translation>
+    </message>
 </context>
 <context>
     <name>KVB::Interfaces::NodeModelX</name>
     <message>
         <source>Model: the sample and variable lists do not agree.</source>
         <translation>模型：样本列表与变量列表互不一致。</translation>
+    </message>
+    <message>
+        <source>its data folder</source>
+        <translation>数据文件夹</translation>
+    </message>
+    <message>
+        <source>its copy of the data</source>
+        <translation>数据副本</translation>
+    </message>
+    <message>
+        <source>the methods that made its data</source>
+        <translation>生成其数据的方法</translation>
+    </message>
+    <message>
+        <source>its method</source>
+        <translation>方法</translation>
+    </message>
+    <message>
+        <source>its methods</source>
+        <translation>方法批处理</translation>
+    </message>
+    <message>
+        <source>incomplete: its data folder &quot;%1&quot; holds no copy of its data</source>
+        <translation>不完整：其数据文件夹“%1”中没有数据副本</translation>
+    </message>
+    <message>
+        <source>incomplete: it holds no copy of the data it was made with</source>
+        <translation>不完整：其中没有建模所用数据的副本</translation>
+    </message>
+    <message>
+        <source>incomplete: its copy of the data &quot;%1&quot; has %2 variables; the model was made with %3</source>
+        <translation>不完整：其数据副本“%1”有 %2 个变量，而模型由 %3 个变量建立</translation>
+    </message>
+    <message>
+        <source>incomplete: its method &quot;%1&quot; does not fit its copy of the data: %2</source>
+        <translation>不完整：其方法“%1”与其数据副本不符：%2</translation>
     </message>
 </context>
 <context>

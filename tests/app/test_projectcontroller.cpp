@@ -390,6 +390,37 @@ void TestProjectController::partlyReadFileNamesWhatItLeftOut()
     QCOMPARE(h.controller.saveProject(), int(QMessageBox::Cancel));
     QVERIFY(driver.done());
     QCOMPARE(readBytes(path), bytes);
+
+    // A model whose copy of its data (the file's first block) was damaged
+    // is left out whole, named with the part and why: read without it, it
+    // would treat new samples without the methods that made its data.
+    const QString modelPath = dir.filePath(QStringLiteral("damaged model.nzk"));
+    {
+        NodeProject p(QStringLiteral("damaged model"));
+        p.PushBackChildNode(gasolineModel());
+        QVERIFY(TestFixtures::loadGasoline(&p));
+        QVERIFY(ProjectFile::save(&p, modelPath).ok());
+    }
+    QByteArray modelBytes = readBytes(modelPath);
+    modelBytes[5] = char(modelBytes[5] ^ 0x20);
+    {
+        QFile f(modelPath);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(modelBytes);
+    }
+    Harness second;
+    ModalDriver box;
+    box.thenMessage(&title, &text);
+    QCOMPARE(second.controller.openFile(modelPath), int(QMessageBox::Ok));
+    QVERIFY(box.done());
+    QCOMPARE(title, QStringLiteral("Warning!"));
+    const QStringList modelLines = text.split(QLatin1Char('\n'));
+    QCOMPARE(modelLines.size(), 3);
+    QVERIFY2(modelLines[1].startsWith(QLatin1String("\"PLS\": incomplete without its copy of the data \"Data/gasoline\", "
+                                                    "which cannot be read: the data of <Values>")),
+             qPrintable(modelLines[1]));
+    QCOMPARE(second.project.GetChildren().size(), 1);
+    QCOMPARE(second.project.GetChildren().first()->GetName(), QStringLiteral("gasoline"));
 }
 
 void TestProjectController::refusedSaveSaysWhy()

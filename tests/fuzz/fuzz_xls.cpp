@@ -31,6 +31,21 @@ bool holdsCell(const CellGrid& grid, int row, int column)
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
+    // The reader is built with the sanitizers as this target is, but its
+    // error output goes nowhere and whatever ends it reads here as a damaged
+    // workbook: its reports are never seen. Its leak check at exit scanned its
+    // memory on every run, and on a workbook that FreeXL leaks on (many
+    // damaged ones) it took a second more to print the leaks with their
+    // sources and turned a whole answer into a damaged workbook, whose grid
+    // was then never checked. The program's reader has no such check; its leaks end
+    // with it. The reader inherits these (read by this process at its start
+    // only).
+    qputenv("ASAN_OPTIONS", qgetenv("ASAN_OPTIONS") + ":detect_leaks=0:symbolize=0");
+    qputenv("UBSAN_OPTIONS", qgetenv("UBSAN_OPTIONS") + ":symbolize=0");
+    // Starting the reader is most of an input's time. It does no algebra,
+    // but OpenBLAS, which comes with the libraries it links, would start a
+    // thread per core at each start (a fifth of it on a busy machine).
+    qputenv("OPENBLAS_NUM_THREADS", "1");
     const QString beside = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath();
     reader.reset(new ReaderProcess(QFileInfo(beside).absolutePath() + QLatin1Char('/')
                                    + QLatin1String(ReaderProcess::ProgramName)));
@@ -49,17 +64,25 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             __builtin_trap();
         return 0;
     }
-    XlsWorkbookReader::sheetNames(*reader, path, nonEmpty, message, true);
+    // The sheets listed as holding cells, asked for (a run of the reader,
+    // most of an input's time) once a sheet reads with cells.
+    bool listed = false;
     for (int i = 0; i < names.size() && i < 2; ++i) {
         const XlsWorkbookReader::Result r = XlsWorkbookReader::readSheet(*reader, path, names[i]);
         if (r.ok && qint64(r.grid.rowCount()) * r.grid.columnCount() > TextTableReader::maxCells)
             __builtin_trap();
         if (!r.ok && r.message.isEmpty())
             __builtin_trap();
+        if (!r.ok || r.grid.isEmpty())
+            continue;
+        if (!listed) {
+            listed = true;
+            XlsWorkbookReader::sheetNames(*reader, path, nonEmpty, message, true);
+        }
         // A sheet is read up to its last row and column that hold a cell,
         // and one not listed as holding any reads empty.
-        if (r.ok && !r.grid.isEmpty() && (!nonEmpty.contains(names[i]) || !holdsCell(r.grid, r.grid.rowCount() - 1, -1)
-                                          || !holdsCell(r.grid, -1, r.grid.columnCount() - 1)))
+        if (!nonEmpty.contains(names[i]) || !holdsCell(r.grid, r.grid.rowCount() - 1, -1)
+            || !holdsCell(r.grid, -1, r.grid.columnCount() - 1))
             __builtin_trap();
     }
     return 0;

@@ -11,7 +11,12 @@
 // validation set and the same spectra without reference values as its
 // prediction set where the kind takes them), and the spectral and
 // slope/bias transfers of a PLS model: the stored models, their data copies
-// and the results of new samples, which no saved test project holds. A
+// and the results of new samples, which no saved test project holds. Then
+// models whose parts the reader checks most: a PLS model on spectra
+// pretreated by MSC and a Savitzky-Golay derivative (the methods that made
+// its data, with MSC's fitted reference, under its copy of the data) that
+// applies both again and OSC in its own batch, and K-means models of the
+// standardized Euclidean and Mahalanobis distances (their stored weights). A
 // model's result plots and new-sample results are files of their own (each
 // plot type once), so that the files stay short. Each of these files must
 // read back whole, or the program fails.
@@ -31,15 +36,21 @@
 
 #include "nodes/commands/NodeBatchTreatment.h"
 #include "nodes/commands/NodeCommandPretreatCenterScale.h"
+#include "nodes/commands/NodeCommandPretreatDerivativeSG.h"
+#include "nodes/commands/NodeCommandPretreatMSC.h"
+#include "nodes/commands/NodeCommandPretreatOSC.h"
 #include "nodes/core/Msg.h"
 #include "nodes/core/NodeProject.h"
 #include "nodes/io/ProjectFile.h"
 #include "nodes/matrix/NodeMatrix.h"
 #include "nodes/models/ModelKinds.h"
 #include "nodes/models/NodeCommandModel.h"
+#include "nodes/models/NodeCommandModelKMeans.h"
+#include "nodes/models/NodeCommandModelPLS.h"
 #include "nodes/models/NodeModelTransfer.h"
 #include "nodes/predict/NodeCommandModelTransfer.h"
 #include "nodes/predict/NodeNewSampleResult.h"
+#include "algorithms/pretreat/Pdist.h"
 
 using namespace KVB;
 using namespace KVB::Interfaces;
@@ -190,6 +201,76 @@ private:
     int m_written = 0;
 };
 
+// MSC and a Savitzky-Golay first derivative (a window of 2 + 2 points,
+// as 8 variables allow) into batch.
+void addMscAndDerivative(NodeBatchTreatment* batch)
+{
+    new NodeCommandPretreatMSC(batch);
+    (new NodeCommandPretreatDerivativeSG(batch))->setParm(2, 2, 2, 1);
+}
+
+// The model the batch makes of data; null with the reason printed.
+std::unique_ptr<NodeBase> fitThrough(NodeBatchTreatment& batch, NodeMatrix* data, NodeMatrix* validation,
+                                     NodeMatrix* prediction, const QString& what, const QStringList& yNames = {})
+{
+    Messages said;
+    said.listen(&batch);
+    NodeBase* model = nullptr;
+    const int code = batch.Apply2Matrix(model, data, false, nullptr, nullptr, validation, prediction, yNames,
+                                        KVB_OrvaneDLL_Control_Data());
+    std::unique_ptr<NodeBase> owned(model);
+    if (code != 0 || !model) {
+        std::fprintf(stderr, "%s is not built (%d): %s\n", qPrintable(what), code, qPrintable(said.joined()));
+        return nullptr;
+    }
+    return owned;
+}
+
+// The models of the header's last sentence; false on failure.
+bool writeCheckedParts(Seeds& seeds, NodeMatrix* values, NodeMatrix* classes, NodeMatrix* unknown)
+{
+    // The spectra pretreated as the workflow's pretreatment step leaves
+    // them: the methods, with what they fitted, in a batch under the data.
+    NodeBatchTreatment making(QStringLiteral("Pretreatment Batch"));
+    addMscAndDerivative(&making);
+    std::unique_ptr<NodeBase> treated = fitThrough(making, values, nullptr, nullptr, QStringLiteral("the pretreatment"));
+    auto* pretreated = qobject_cast<NodeMatrix*>(treated.get());
+    if (!pretreated)
+        return false;
+    pretreated->SetName(QStringLiteral("pretreated"));
+    pretreated->PushBackChildNode(making.Clone());
+
+    NodeBatchTreatment pls;
+    addMscAndDerivative(&pls);
+    // OSC against the property, whose components the model keeps too.
+    new NodeCommandPretreatOSC(&pls);
+    auto* plsCommand = new NodeCommandModelPLS(&pls);
+    ModelParms p = plsCommand->parms();
+    p.maxPC = 3;
+    p.fold = 6;
+    if (!plsCommand->setParms(p))
+        return false;
+    std::unique_ptr<NodeBase> model = fitThrough(pls, pretreated, nullptr, unknown, QStringLiteral("PLS on pretreated data"),
+                                                 {QStringLiteral("property")});
+    if (!model || !seeds.write(std::move(model), QStringLiteral("model_pretreated_pls")))
+        return false;
+
+    for (const int distance : {int(Gfun::StandardizedEuclidean), int(Gfun::Mahalanobis)}) {
+        NodeBatchTreatment kmeans;
+        std::unique_ptr<NodeCommandModelKMeans> command(NodeCommandModelKMeans::createDefaultNode(nullptr));
+        auto k = command->parms();
+        k.distance = distance;
+        if (!command->setParms(k))
+            return false;
+        kmeans.PushBackChildNode(command.release());
+        std::unique_ptr<NodeBase> made =
+            fitThrough(kmeans, classes, nullptr, unknown, QStringLiteral("K-means of distance %1").arg(distance));
+        if (!made || !seeds.write(std::move(made), QStringLiteral("model_kmeans_distance_%1").arg(distance)))
+            return false;
+    }
+    return true;
+}
+
 // The model seeds (see above); the number of files written, -1 on failure.
 int writeModels(const QDir& out, qint64 longest)
 {
@@ -289,6 +370,8 @@ int writeModels(const QDir& out, qint64 longest)
         if (!seeds.write(std::move(owned), QStringLiteral("transfer_%1").arg(command->GetNodeType())))
             return -1;
     }
+    if (!writeCheckedParts(seeds, values.get(), classes.get(), unknown.get()))
+        return -1;
     return seeds.written();
 }
 

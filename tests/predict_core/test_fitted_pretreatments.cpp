@@ -3,8 +3,8 @@
 // what they fitted on the calibration data, and new samples are treated with
 // it: a model predicts its own calibration samples, one at a time or all at
 // once, exactly as the calibration fit did. The state travels with the
-// command through Clone and project files; a command without state (an older
-// file) still runs.
+// command through Clone and project files; a command that keeps state but
+// holds none is refused, never fitted on the new samples.
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -21,6 +21,7 @@
 #include "nodes/commands/NodeCommandPretreatOSC.h"
 #include "nodes/commands/NodeCommandPretreatQuantileNorm.h"
 #include "nodes/commands/NodeCommandPretreatSNV.h"
+#include "nodes/core/Msg.h"
 #include "nodes/core/NodeProject.h"
 #include "nodes/core/ReportMsg.h"
 #include "nodes/io/ProjectFile.h"
@@ -221,18 +222,24 @@ private slots:
         QVERIFY(!scale->hasFitted());
     }
 
-    // A command read without state (written before the state was kept) runs
-    // as before: refitted on the samples it is given, keeping nothing of
-    // them. A stored state that does not fit the data is refused and the
-    // data are left alone.
+    // A command that keeps state but holds none (taken from its content
+    // without it) is refused with the reason, however many samples it is
+    // given: fitted on them it would treat them otherwise than the
+    // calibration. A stored state that does not fit the data is refused and
+    // the data are left alone.
     void withoutStateAndMismatch()
     {
         auto model = fitThroughBatch(m_gasoline.get(), cases().at(0).pretreatments);
         QVERIFY(model);
-        std::unique_ptr<NodeBase> batchCopy(model->getBatch()->Clone());
-        auto* batch = qobject_cast<NodeBatchTreatment*>(batchCopy.get());
-        QVERIFY(batch);
-        for (NodeCommandPretreat* p : pretreatmentsOf(batch)) {
+        QVector<int> all;
+        for (int i = 0; i < m_gasoline->rowCount(); ++i)
+            all << i;
+        auto everything = rowsOf(m_gasoline.get(), all);
+        for (int stripped = 0; stripped < 2; ++stripped) {
+            std::unique_ptr<NodeBase> batchCopy(model->getBatch()->Clone());
+            auto* batch = qobject_cast<NodeBatchTreatment*>(batchCopy.get());
+            QVERIFY(batch);
+            NodeCommandPretreat* p = pretreatmentsOf(batch).at(stripped);
             QDomDocument doc;
             QDomElement content = doc.createElement(QStringLiteral("Content"));
             p->Save2XML_Content(doc, content);
@@ -240,17 +247,18 @@ private slots:
             content.removeChild(content.firstChildElement(QStringLiteral("Fitted")));
             p->ReadFromXML_Content(content);
             QVERIFY(!p->hasFitted());
+
+            NodeBatchTreatment4NewSample runner;
+            QStringList said;
+            connect(&runner, &NodeBase::reportMsg, [&said](QSharedPointer<Msg> m) { said << m->text(); });
+            NodeBase* out = nullptr;
+            QVERIFY(runner.Apply2Matrix(model.get(), batch, out, everything.get(), false, {},
+                                        KVB_OrvaneDLL_Control_Data()) != 0);
+            QVERIFY(!out);
+            QVERIFY2(said.join(QLatin1Char('\n')).contains(QStringLiteral("%1: the state it fitted to the calibration data "
+                                                                          "is not stored").arg(p->GetName())),
+                     qPrintable(said.join(QLatin1Char('\n'))));
         }
-        // The whole calibration set refits to the calibration state.
-        QVector<int> all;
-        for (int i = 0; i < m_gasoline->rowCount(); ++i)
-            all << i;
-        auto everything = rowsOf(m_gasoline.get(), all);
-        QVERIFY(TestSupport::nearAbs(predicted(model.get(), everything.get(), batch), calibrationFit(model.get()), 1e-8));
-        auto few = rowsOf(m_gasoline.get(), {3, 4, 5});
-        QCOMPARE(predicted(model.get(), few.get(), batch).n_rows, arma::uword(3));
-        for (NodeCommandPretreat* p : pretreatmentsOf(batch))
-            QVERIFY(!p->hasFitted());
 
         // Fitted on 401 variables, handed 10.
         NodeCommandPretreat* msc = pretreatmentsOf(model->getBatch()).at(0);

@@ -2442,3 +2442,30 @@ ZH.update({
     "The methods of the model cannot be copied.": "无法复制模型的方法。",
     "Result Matrix": "结果矩阵",
 })
+
+# A model read without a part it cannot be used without is left out whole.
+ZH.update({
+    "incomplete without %1 \"%2\", which cannot be read: %3": "缺少无法读取的%1“%2”，不完整：%3",
+    "its data folder": "数据文件夹", "its copy of the data": "数据副本",
+    "the methods that made its data": "生成其数据的方法", "its method": "方法", "its methods": "方法批处理",
+    "its model": "模型",
+    "incomplete: its data folder \"%1\" holds no copy of its data": "不完整：其数据文件夹“%1”中没有数据副本",
+    "incomplete: it holds no copy of the data it was made with": "不完整：其中没有建模所用数据的副本",
+    "incomplete: its copy of the data \"%1\" has %2 variables; the model was made with %3":
+        "不完整：其数据副本“%1”有 %2 个变量，而模型由 %3 个变量建立",
+    "incomplete: its method \"%1\" does not fit its copy of the data: %2": "不完整：其方法“%1”与其数据副本不符：%2",
+    "incomplete: it holds no model to transfer": "不完整：其中没有要传递的模型",
+    "%1: %2; new samples cannot be treated as the calibration data were.": "%1：%2；无法像处理校正集数据那样处理新样本。",
+    "the state it fitted to the calibration data is not stored (%1)": "未保存其在校正集数据上拟合的状态（%1）",
+    "its fitted \"%1\" is a %2 x %3 matrix, not one row of values": "其拟合的“%1”是 %2 x %3 矩阵，而不是一行数值",
+    "its fitted \"%1\" holds %2 values, \"%3\" %4": "其拟合的“%1”有 %2 个值，“%3”有 %4 个",
+    "its fitted \"%1\" holds %2 values; the data it treats have %3 variables":
+        "其拟合的“%1”有 %2 个值，而其处理的数据有 %3 个变量",
+    "its fitted spread holds a value that is not positive": "其拟合的离散度中有非正值",
+    "its fitted components do not agree: a mean of %1 x %2 values, %3 x %4 weights, %5 x %6 loadings":
+        "其拟合的成分互不一致：均值为 %1 x %2，权重为 %3 x %4，载荷为 %5 x %6",
+    "its fitted \"Mean\" holds %1 values; the data it treats have %2 variables":
+        "其拟合的“Mean”有 %1 个值，而其处理的数据有 %2 个变量",
+    "NodeCommandPretreatAlimentCOW: parameters not stored: Options": "NodeCommandPretreatAlimentCOW：未保存参数：Options",
+    "%1: parameters not stored: %2": "%1：未保存参数：%2",
+})

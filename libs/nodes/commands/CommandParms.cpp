@@ -211,6 +211,21 @@ void ParmTable::read(void* parms, const QDomElement& content, const QString& own
     }
 }
 
+QStringList ParmTable::missingKeys(const QDomElement& content) const
+{
+    QStringList missing;
+    if (!m_parts.isEmpty()) {
+        for (const ParmTable& part : m_parts)
+            missing += part.missingKeys(content);
+        return missing;
+    }
+    const QDomElement e = m_place == Attributes ? content : content.firstChildElement(m_tag);
+    for (const ParmField& f : m_fields)
+        if (e.isNull() || !e.hasAttribute(f.key))
+            missing << f.key;
+    return missing;
+}
+
 void ParmTable::readParts(void* parms, const QDomElement& content, const QString& owner) const
 {
     // Each part takes its values or none; the values of the parts read

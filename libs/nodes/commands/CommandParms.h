@@ -3,6 +3,7 @@
 #include <QDomDocument>
 #include <QDomElement>
 #include <QString>
+#include <QStringList>
 #include <QVector>
 
 #include <initializer_list>
@@ -95,6 +96,9 @@ public:
     // parms as they were.
     // owner names the command in the message (the table's owner when empty).
     void read(void* parms, const QDomElement& content, const QString& owner = QString()) const;
+    // The keys of the declared fields content does not hold (read would
+    // leave them as they are).
+    QStringList missingKeys(const QDomElement& content) const;
 
 private:
     void readParts(void* parms, const QDomElement& content, const QString& owner) const;

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "nodes/io/FileFormatError.h"
+#include "nodes/io/XMLIO.h"
 
 namespace KVB {
 namespace Interfaces {
@@ -102,8 +103,17 @@ void NodeCommand::saveDeclaredParms(QDomDocument& doc, QDomElement& content) con
 
 void NodeCommand::readDeclaredParms(const QDomElement& content)
 {
-    if (m_parmTable)
-        m_parmTable->read(m_parms, content, QString::fromLatin1(metaObject()->className()).section(QLatin1String("::"), -1));
+    if (!m_parmTable)
+        return;
+    const QString owner = QString::fromLatin1(metaObject()->className()).section(QLatin1String("::"), -1);
+    // A method that treats a model's new samples is never taken with a
+    // default in place of a value its file lacks.
+    if (treatsNewSamples() && XMLIO::isReadingFile() && essentialPartOwner()) {
+        const QStringList missing = m_parmTable->missingKeys(content);
+        if (!missing.isEmpty())
+            throw FileFormatError(tr("%1: parameters not stored: %2").arg(owner, missing.join(QStringLiteral(", "))));
+    }
+    m_parmTable->read(m_parms, content, owner);
 }
 
 void NodeCommand::Save2XML_Content(QDomDocument& doc, QDomElement& content)

@@ -88,6 +88,12 @@ protected:
     // Called after the parameters were set through this class (a method that
     // keeps what it fitted drops it: it was fitted with other parameters).
     virtual void parmsChanged() {}
+    // Whether the parameters act on the new samples a stored model treats
+    // (a pretreatment): read as a part of a model, such a command must hold
+    // every declared parameter. A model command is stood for by its model and
+    // a variable selection by the selection it keeps; their parameters that
+    // earlier files lack are read with their defaults, as everywhere.
+    virtual bool treatsNewSamples() const { return false; }
 
     // Sends text through reportMsg and returns code.
     int failRun(const QString& text, int code = -1);

@@ -30,6 +30,15 @@ int NodeCommandPretreat::Apply2Matrix(NodeMatrix* matrix, QStringList yNames, bo
 
 int NodeCommandPretreat::applyFitted(NodeMatrix* matrix, QStringList yNames, const KVB_OrvaneDLL_Control_Data& control)
 {
+    if (!fittedKeys().isEmpty()) {
+        // Fitted on these samples, the method would treat them otherwise
+        // than it treated the calibration data.
+        const QString why = fittedStateProblem(-1);
+        if (!why.isEmpty())
+            return failRun(tr("%1: %2; new samples cannot be treated as the calibration data were.")
+                               .arg(GetName(), why));
+        return execute(matrix, yNames, control, true);
+    }
     if (hasFitted())
         return execute(matrix, yNames, control, true);
     const int code = execute(matrix, yNames, control, false);
@@ -130,8 +139,6 @@ void NodeCommandPretreat::ReadFromXML_Content(QDomElement& content)
     NodeCommand::ReadFromXML_Content(content);
     m_fitted.clear();
     const QDomElement e = content.firstChildElement(QStringLiteral("Fitted"));
-    if (e.isNull())
-        return;
     QMap<QString, arma::mat> read;
     for (QDomElement m = e.firstChildElement(); !m.isNull(); m = m.nextSiblingElement()) {
         if (read.contains(m.tagName()))
@@ -144,6 +151,39 @@ void NodeCommandPretreat::ReadFromXML_Content(QDomElement& content)
         read.insert(m.tagName(), std::move(values));
     }
     m_fitted = std::move(read);
+    // A part of a model must hold what it fitted: without it, new samples
+    // would be treated with a state fitted on themselves.
+    if (XMLIO::isReadingFile() && essentialPartOwner()) {
+        const QString why = fittedStateProblem(-1);
+        if (!why.isEmpty())
+            throw FileFormatError(why);
+    }
+}
+
+QString NodeCommandPretreat::fittedStateProblem(int width) const
+{
+    const QStringList keys = fittedKeys();
+    QStringList missing;
+    for (const QString& key : keys)
+        if (!m_fitted.contains(key))
+            missing << key;
+    if (!missing.isEmpty())
+        return tr("the state it fitted to the calibration data is not stored (%1)")
+            .arg(missing.join(QStringLiteral(", ")));
+    arma::uword length = 0;
+    for (const QString& key : keys) {
+        const arma::mat& m = *m_fitted.constFind(key);
+        if (m.n_rows != 1 || m.n_cols == 0)
+            return tr("its fitted \"%1\" is a %2 x %3 matrix, not one row of values")
+                .arg(key).arg(m.n_rows).arg(m.n_cols);
+        if (length != 0 && m.n_cols != length)
+            return tr("its fitted \"%1\" holds %2 values, \"%3\" %4").arg(keys.first()).arg(length).arg(key).arg(m.n_cols);
+        length = m.n_cols;
+    }
+    if (width >= 0 && !keys.isEmpty() && length != arma::uword(width))
+        return tr("its fitted \"%1\" holds %2 values; the data it treats have %3 variables")
+            .arg(keys.first()).arg(length).arg(width);
+    return QString();
 }
 
 Result NodeCommandPretreat::writeSameShape(NodeMatrix* matrix, arma::mat&& values, const ComputeContext& ctx)

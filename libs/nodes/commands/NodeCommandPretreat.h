@@ -25,8 +25,11 @@ namespace Interfaces {
 // spectrum, components, ...): it is saved, read and cloned with the command,
 // so the copy of a batch kept by a model holds the state of the calibration
 // run. applyFitted treats new samples with that state instead of fitting
-// again; a command without state (sample-wise methods, or one read from a
-// file written before the state was kept) runs as Apply2Matrix does.
+// again; a sample-wise method (no state) runs as Apply2Matrix does, and a
+// method that keeps state but holds none (or not all of it) is refused,
+// never fitted on the new samples. Read from a file as a part of a model
+// (its methods, or those that made its copy of the data), such a command
+// must hold its whole state, in the shapes the method fits.
 class NodeCommandPretreat : public NodeCommand
 {
     Q_OBJECT
@@ -37,9 +40,11 @@ public:
 
     int Apply2Matrix(NodeMatrix* matrix, QStringList yNames, bool flag,
                      const KVB_OrvaneDLL_Control_Data& control) final;
-    // Treats matrix with the fitted state, the state left as it is; without
-    // state, as Apply2Matrix but keeping no state of these samples. Same
-    // codes and messages as Apply2Matrix.
+    // Treats matrix with the fitted state, the state left as it is; a
+    // sample-wise method, as Apply2Matrix but keeping no state of these
+    // samples. A method that keeps state but holds no usable state fails
+    // with the reason (fittedStateProblem). Same codes and messages as
+    // Apply2Matrix.
     int applyFitted(NodeMatrix* matrix, QStringList yNames, const KVB_OrvaneDLL_Control_Data& control);
 
     bool hasFitted() const { return !m_fitted.isEmpty(); }
@@ -52,11 +57,23 @@ public:
     // Also the same fitted state; two entries of this class itself are the
     // same when they have the same name.
     bool sameMethodAs(const NodeCommand& other) const override;
+    // The keys of the state run() fits; empty for a method whose result for
+    // a sample depends on that sample alone.
+    virtual QStringList fittedKeys() const { return QStringList(); }
+    // Whether the result always has the columns of the data (the variables
+    // keep their number); false where that is not known.
+    virtual bool keepsWidth() const { return false; }
+    // Why the stored state cannot treat data of width variables (any width
+    // for -1): a key missing, a shape the method never fits; empty when it
+    // can, and for a method without state. The base takes every key as one
+    // row of values, all of one length.
+    virtual QString fittedStateProblem(int width) const;
 
     void Save2XML_Content(QDomDocument& doc, QDomElement& content) override;
     void ReadFromXML_Content(QDomElement& content) override;
 
 protected:
+    bool treatsNewSamples() const override { return true; }
     // The method on matrix (non-empty); on failure the reason goes to
     // ctx.message and the matrix must be unchanged. The base has no method.
     virtual Result run(NodeMatrix* matrix, const QStringList& yNames, const ComputeContext& ctx);

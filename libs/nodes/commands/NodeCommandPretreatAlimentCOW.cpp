@@ -1,6 +1,8 @@
 #include "nodes/commands/NodeCommandPretreatAlimentCOW.h"
 
 #include "nodes/matrix/NodeMatrix.h"
+#include "nodes/io/FileFormatError.h"
+#include "nodes/io/XMLIO.h"
 #include "nodes/io/XmlText.h"
 #include "nodes/settings/NodeDefultValue.h"
 
@@ -101,6 +103,9 @@ void NodeCommandPretreatAlimentCOW::ReadFromXML_Content(QDomElement& content)
         }
         const QString why = optionsProblem(options);
         requireValid(why.isEmpty(), tr("NodeCommandPretreatAlimentCOW: %1").arg(why));
+    } else if (XMLIO::isReadingFile() && essentialPartOwner()) {
+        // A method a model was made with is never taken with default options.
+        throw FileFormatError(tr("NodeCommandPretreatAlimentCOW: parameters not stored: Options"));
     }
     NodeCommandPretreatAliment::ReadFromXML_Content(content);
     m_parms.options = options;

@@ -17,6 +17,8 @@ public:
     explicit NodeCommandPretreatAlimentCOW(const QString& name = QString(), NodeBase* parent = nullptr);
     explicit NodeCommandPretreatAlimentCOW(NodeBase* parent);
     int GetNodeType() const override { return NodeType::CommandPretreatAlimentCOW; }
+    bool keepsWidth() const override { return true; }
+    QStringList fittedKeys() const override { return {QStringLiteral("Reference")}; }
 
     // Takes the parameters when the declaration (table()) accepts them, else keeps the old ones and returns false.
     bool setParm(int standardIndex, int seg, int slack, arma::Col<unsigned int> options);

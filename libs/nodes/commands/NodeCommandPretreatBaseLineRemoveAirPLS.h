@@ -15,6 +15,7 @@ public:
     explicit NodeCommandPretreatBaseLineRemoveAirPLS(const QString& name = QString(), NodeBase* parent = nullptr);
     explicit NodeCommandPretreatBaseLineRemoveAirPLS(NodeBase* parent);
     int GetNodeType() const override { return NodeType::CommandPretreatBaseLineRemoveAirPLS; }
+    bool keepsWidth() const override { return true; }
 
     // Takes the parameters when the declaration (table()) accepts them, else keeps the old ones and returns false.
     bool setParm(double lambda, double wep, double dp, int orderDiff, double noise, int maxIter);

@@ -14,6 +14,7 @@ public:
     explicit NodeCommandPretreatBaseLineRemoveOffset(const QString& name = QString(), NodeBase* parent = nullptr);
     explicit NodeCommandPretreatBaseLineRemoveOffset(NodeBase* parent);
     int GetNodeType() const override { return NodeType::CommandPretreatBaseLineRemoveOffset; }
+    bool keepsWidth() const override { return true; }
 
 protected:
     Result run(NodeMatrix* matrix, const QStringList& yNames, const ComputeContext& ctx) override;

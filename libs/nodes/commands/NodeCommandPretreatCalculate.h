@@ -14,6 +14,7 @@ public:
     explicit NodeCommandPretreatCalculate(const QString& name = QString(), NodeBase* parent = nullptr);
     explicit NodeCommandPretreatCalculate(NodeBase* parent);
     int GetNodeType() const override { return NodeType::CommandPretreatCalculate; }
+    bool keepsWidth() const override { return true; }
     // The operation of this command, or -1 for the group.
     int operation() const { return m_operation; }
 

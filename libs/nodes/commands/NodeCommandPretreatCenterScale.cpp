@@ -40,6 +40,17 @@ NodeCommandPretreatCenterScale* NodeCommandPretreatCenterScale::defaultRecord()
     return NodeDefultValue::Instance()->getDefault<NodeCommandPretreatCenterScale>(defaultKey());
 }
 
+QString NodeCommandPretreatCenterScale::fittedStateProblem(int width) const
+{
+    const QString why = NodeCommandPretreat::fittedStateProblem(width);
+    if (!why.isEmpty())
+        return why;
+    const arma::mat spread = fitted(QStringLiteral("Spread"));
+    if (arma::any(arma::vectorise(spread) <= 0.0))
+        return tr("its fitted spread holds a value that is not positive");
+    return QString();
+}
+
 Result NodeCommandPretreatCenterScale::run(NodeMatrix* matrix, const QStringList& yNames, const ComputeContext& ctx)
 {
     Q_UNUSED(yNames);

@@ -15,6 +15,10 @@ public:
     explicit NodeCommandPretreatCenterScale(const QString& name = QString(), NodeBase* parent = nullptr);
     explicit NodeCommandPretreatCenterScale(NodeBase* parent);
     int GetNodeType() const override { return NodeType::CommandPretreatCenterScale; }
+    bool keepsWidth() const override { return true; }
+    QStringList fittedKeys() const override { return {QStringLiteral("Center"), QStringLiteral("Spread")}; }
+    // One centre and one positive spread per variable.
+    QString fittedStateProblem(int width) const override;
 
     // Takes the parameters when the declaration (table()) accepts them, else keeps the old ones and returns false.
     bool setParm(CDataPretreat::CenterMethod center, CDataPretreat::ScaleMethod scale);

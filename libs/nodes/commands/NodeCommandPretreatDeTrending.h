@@ -14,6 +14,7 @@ public:
     explicit NodeCommandPretreatDeTrending(const QString& name = QString(), NodeBase* parent = nullptr);
     explicit NodeCommandPretreatDeTrending(NodeBase* parent);
     int GetNodeType() const override { return NodeType::CommandPretreatDeTrending; }
+    bool keepsWidth() const override { return true; }
 
     // Takes the order when the declaration (table()) accepts it, else keeps the old one and returns false.
     bool setParm(int polyOrder);

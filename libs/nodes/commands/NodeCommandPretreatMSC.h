@@ -14,6 +14,8 @@ public:
     explicit NodeCommandPretreatMSC(const QString& name = QString(), NodeBase* parent = nullptr);
     explicit NodeCommandPretreatMSC(NodeBase* parent);
     int GetNodeType() const override { return NodeType::CommandPretreatMSC; }
+    bool keepsWidth() const override { return true; }
+    QStringList fittedKeys() const override { return {QStringLiteral("Reference")}; }
 
     // Takes the method when the declaration (table()) accepts it, else keeps the old one and returns false.
     bool setParm(CDataPretreat::MSCMethod method);

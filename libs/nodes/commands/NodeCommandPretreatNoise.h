@@ -18,6 +18,7 @@ public:
     // Noise is added to make a model robust, not to put samples in a form:
     // samples a model meets later are not given any.
     NewSampleUse newSampleUse() const override { return NewSampleUse::PassOver; }
+    bool keepsWidth() const override { return true; }
 
     // Takes the parameters when the declaration (table()) accepts them, else keeps the old ones and returns false.
     bool setParm(double noiseLevel, double std);

@@ -16,6 +16,7 @@ public:
     explicit NodeCommandPretreatNormalize(const QString& name = QString(), NodeBase* parent = nullptr);
     explicit NodeCommandPretreatNormalize(NodeBase* parent);
     int GetNodeType() const override { return NodeType::CommandPretreatNormalize; }
+    bool keepsWidth() const override { return true; }
 
     // Takes the parameters when the declaration (table()) accepts them, else keeps the old ones and returns false.
     bool setParm(CDataPretreat::NormalizeMethod method, int peakIndex);

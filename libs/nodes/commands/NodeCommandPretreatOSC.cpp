@@ -41,6 +41,28 @@ NodeCommandPretreatOSC* NodeCommandPretreatOSC::defaultRecord()
     return NodeDefultValue::Instance()->getDefault<NodeCommandPretreatOSC>(defaultKey());
 }
 
+QString NodeCommandPretreatOSC::fittedStateProblem(int width) const
+{
+    QStringList missing;
+    for (const QString& key : fittedKeys())
+        if (fitted(key).is_empty())
+            missing << key;
+    if (!missing.isEmpty())
+        return tr("the state it fitted to the calibration data is not stored (%1)")
+            .arg(missing.join(QStringLiteral(", ")));
+    const arma::mat mean = fitted(QStringLiteral("Mean"));
+    const arma::mat W = fitted(QStringLiteral("Weights"));
+    const arma::mat P = fitted(QStringLiteral("Loadings"));
+    if (mean.n_rows != 1 || W.n_rows != mean.n_cols || P.n_rows != mean.n_cols || W.n_cols != P.n_cols)
+        return tr("its fitted components do not agree: a mean of %1 x %2 values, %3 x %4 weights, %5 x %6 "
+                  "loadings")
+            .arg(mean.n_rows).arg(mean.n_cols).arg(W.n_rows).arg(W.n_cols).arg(P.n_rows).arg(P.n_cols);
+    if (width >= 0 && mean.n_cols != arma::uword(width))
+        return tr("its fitted \"Mean\" holds %1 values; the data it treats have %2 variables")
+            .arg(mean.n_cols).arg(width);
+    return QString();
+}
+
 Result NodeCommandPretreatOSC::run(NodeMatrix* matrix, const QStringList& yNames, const ComputeContext& ctx)
 {
     if (yNames.isEmpty())

@@ -14,6 +14,14 @@ public:
     explicit NodeCommandPretreatOSC(const QString& name = QString(), NodeBase* parent = nullptr);
     explicit NodeCommandPretreatOSC(NodeBase* parent);
     int GetNodeType() const override { return NodeType::CommandPretreatOSC; }
+    bool keepsWidth() const override { return true; }
+    QStringList fittedKeys() const override
+    {
+        return {QStringLiteral("Mean"), QStringLiteral("Weights"), QStringLiteral("Loadings")};
+    }
+    // The mean spectrum (one row), the weights and the loadings (a column
+    // per component, a row per variable of the mean).
+    QString fittedStateProblem(int width) const override;
 
     // Takes the parameters when the declaration (table()) accepts them, else keeps the old ones and returns false.
     bool setParm(int comp, CDataPretreat::OSCMethod method);

@@ -14,6 +14,8 @@ public:
     explicit NodeCommandPretreatQuantileNorm(const QString& name = QString(), NodeBase* parent = nullptr);
     explicit NodeCommandPretreatQuantileNorm(NodeBase* parent);
     int GetNodeType() const override { return NodeType::CommandPretreatQuantileNorm; }
+    bool keepsWidth() const override { return true; }
+    QStringList fittedKeys() const override { return {QStringLiteral("Reference")}; }
 
     // Takes the method when the declaration (table()) accepts it, else keeps the old one and returns false.
     bool setParm(CDataPretreat::QuantileNormMethod method);

@@ -13,6 +13,7 @@ public:
     explicit NodeCommandPretreatSNV(const QString& name = QString(), NodeBase* parent = nullptr);
     explicit NodeCommandPretreatSNV(NodeBase* parent);
     int GetNodeType() const override { return NodeType::CommandPretreatSNV; }
+    bool keepsWidth() const override { return true; }
 
 protected:
     Result run(NodeMatrix* matrix, const QStringList& yNames, const ComputeContext& ctx) override;

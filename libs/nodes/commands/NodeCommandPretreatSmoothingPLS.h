@@ -15,6 +15,7 @@ public:
     explicit NodeCommandPretreatSmoothingPLS(const QString& name = QString(), NodeBase* parent = nullptr);
     explicit NodeCommandPretreatSmoothingPLS(NodeBase* parent);
     int GetNodeType() const override { return NodeType::CommandPretreatSmoothingPLS; }
+    bool keepsWidth() const override { return true; }
 
     // Takes the parameters when the declaration (table()) accepts them, else keeps the old ones and returns false.
     bool setParm(double lambda, int orderDiff);

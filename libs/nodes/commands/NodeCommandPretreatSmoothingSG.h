@@ -15,6 +15,7 @@ public:
     explicit NodeCommandPretreatSmoothingSG(const QString& name = QString(), NodeBase* parent = nullptr);
     explicit NodeCommandPretreatSmoothingSG(NodeBase* parent);
     int GetNodeType() const override { return NodeType::CommandPretreatSmoothingSG; }
+    bool keepsWidth() const override { return true; }
 
     // Takes the parameters when the declaration (table()) accepts them, else keeps the old ones and returns false.
     bool setParm(int leftWnd, int rightWnd, int polyOrder);

@@ -20,6 +20,7 @@ public:
     using Parms = CDataPretreat::MovingAverageParameters;
 
     NodeCommandPretreatSmoothingWindow(const QString& name, NodeBase* parent, Filter filter);
+    bool keepsWidth() const override { return true; }
 
     // Takes the window sizes when both lie in [0, 10000000], else keeps the old ones and returns false.
     bool setParm(int leftWnd, int rightWnd);

@@ -630,11 +630,44 @@ void NodeBase::ReadFromXML_Children(QDomElement& elem)
             n->ReadFromXML(child);
         } catch (const FileStructureError&) {
             throw;
+        } catch (const IncompletePartError& e) {
+            // A part of a node further up goes up to it; a part of n takes n.
+            if (e.owner() != n)
+                throw;
+            leaveOutChild(n, QString::fromStdString(e.what()));
         } catch (const FileFormatError& e) {
-            XMLIO::noteLeftOutNode(tr("\"%1\": %2").arg(pathInProject(n), QString::fromStdString(e.what())));
-            RemoveChildNode(n);
+            leaveOutChild(n, QString::fromStdString(e.what()));
         }
     }
+}
+
+void NodeBase::leaveOutChild(NodeBase* n, const QString& why)
+{
+    if (const NodeBase* owner = n->essentialPartOwner()) {
+        // Read without that part, owner would stand incomplete (a model
+        // applying fewer methods than it was made with, or none of the
+        // methods that made its data): it is left out whole.
+        QStringList below;
+        for (const NodeBase* p = n; p && p != owner; p = p->m_parent)
+            below.prepend(NodeText::shown(p->GetName()));
+        throw IncompletePartError(owner, tr("incomplete without %1 \"%2\", which cannot be read: %3")
+                                             .arg(owner->essentialPartName(n), below.join(QLatin1Char('/')), why));
+    }
+    XMLIO::noteLeftOutNode(tr("\"%1\": %2").arg(pathInProject(n), why));
+    RemoveChildNode(n);
+}
+
+QString NodeBase::essentialPartName(const NodeBase*) const
+{
+    return QString();
+}
+
+NodeBase* NodeBase::essentialPartOwner() const
+{
+    for (NodeBase* a = m_parent; a; a = a->m_parent)
+        if (!a->essentialPartName(this).isEmpty())
+            return a;
+    return nullptr;
 }
 
 void NodeBase::UpdateNodeGUID2NodePtr()

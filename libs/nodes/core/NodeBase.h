@@ -165,6 +165,15 @@ public:
     virtual void ReadFromXML_Content(QDomElement& content);
     virtual void Save2XML_Children(QDomDocument& doc, QDomElement& elem);
     virtual void ReadFromXML_Children(QDomElement& elem);
+    // While a file is read: when node, a descendant of this one, is a part
+    // this node cannot be without (a model's copy of its data, the methods
+    // that made that data, the model's own methods), what that part is, for
+    // the reader's message ("its data copy"); empty otherwise, as here. A
+    // part the reader refuses then takes this node, with its subtree, out of
+    // what is read (see ReadFromXML_Children).
+    virtual QString essentialPartName(const NodeBase* node) const;
+    // The nearest node above this one of which this node is such a part, or null.
+    NodeBase* essentialPartOwner() const;
     // Resolves stored GUID references, for this node and its subtree.
     virtual void UpdateNodeGUID2NodePtr();
     // Gives each node of this tree whose GUID a node before it (this node
@@ -203,6 +212,10 @@ protected:
     virtual void childrenChanged() {}
 
 private:
+    // Leaves out the child n, read in part, that the reader refused for why:
+    // named in the reader's list and removed, or, when n is a part a node
+    // above cannot be without, raised as that node's fault.
+    void leaveOutChild(NodeBase* n, const QString& why);
     void emitAboutToBeDeletedRecursive();
     bool canAdopt(NodeBase* child) const;
     void detach(NodeBase* child);

@@ -25,6 +25,23 @@ public:
         : FileFormatError(what) {}
 };
 
+class NodeBase;
+
+// Thrown while reading when a part that a node above cannot be without is
+// refused (a model's copy of its data, the methods that made that data, the
+// model's own methods): the reader leaves out owner, with its subtree, and
+// names it with the reason, instead of leaving out the part alone.
+class IncompletePartError : public FileFormatError
+{
+public:
+    IncompletePartError(const NodeBase* owner, const QString& what)
+        : FileFormatError(what), m_owner(owner) {}
+    const NodeBase* owner() const { return m_owner; }
+
+private:
+    const NodeBase* m_owner;
+};
+
 // Thrown while saving when the device refuses bytes (disk full, I/O error).
 class FileWriteError : public std::runtime_error
 {

@@ -42,8 +42,14 @@ class NodeProject;
 // no number, and XML that fails its checksum, refuse the file. A node whose
 // content is refused (a failed check, a data block that fails its
 // checksum) is left out with its subtree and named in leftOut, and the rest
-// is read. A file holding node types this build cannot create is refused as
-// a whole, so that saving it again can never drop them. Nodes that share a
+// is read. A part that a model cannot be without (its copy of the data, the
+// methods that made that data, its own methods) takes the model with it:
+// the model is named, with the part and the reason, and a model whose
+// pretreatments lack a parameter or what they fitted, or hold a fitted state
+// that cannot treat its data, is left out the same way (NodeModelX,
+// NodeBase::essentialPartName). A file holding node types this build
+// cannot create is refused as a whole, so that saving it again can never
+// drop them. Nodes that share a
 // GUID with a node read before them get new GUIDs (renewedGUIDs names them).
 class ProjectFile
 {

@@ -109,5 +109,20 @@ void NodeModelTransfer::ReadFromXML_Content(QDomElement& content)
     m_offset = offset.is_empty() ? arma::rowvec() : arma::rowvec(arma::vectorise(offset).t());
 }
 
+QString NodeModelTransfer::essentialPartName(const NodeBase* node) const
+{
+    return node && node->GetParent() == this && qobject_cast<const NodeModelX*>(node) && innerModel() == node
+               ? tr("its model")
+               : QString();
+}
+
+void NodeModelTransfer::ReadFromXML_Children(QDomElement& elem)
+{
+    NodeBase::ReadFromXML_Children(elem);
+    // A transfer node never made (no method) holds no model either.
+    if (XMLIO::isReadingFile() && m_method != Method::None && !innerModel())
+        throw FileFormatError(tr("incomplete: it holds no model to transfer"));
+}
+
 } // namespace Interfaces
 } // namespace KVB

@@ -49,6 +49,10 @@ public:
 
     void Save2XML_Content(QDomDocument& doc, QDomElement& content) override;
     void ReadFromXML_Content(QDomElement& content) override;
+    // The transfer cannot be without its inner model: a file whose inner
+    // model is refused, or a transfer without one, leaves it out whole.
+    QString essentialPartName(const NodeBase* node) const override;
+    void ReadFromXML_Children(QDomElement& elem) override;
 
 private:
     int m_code = 0;

@@ -3,7 +3,9 @@
 #include <QSet>
 
 #include "nodes/commands/NodeBatchTreatment.h"
+#include "nodes/commands/NodeCommandPretreat.h"
 #include "nodes/core/NodeFolder.h"
+#include "nodes/core/NodeText.h"
 #include "nodes/io/FileFormatError.h"
 #include "nodes/io/NodeContentIO.h"
 #include "nodes/io/XMLIO.h"
@@ -33,6 +35,15 @@ QStringList modelListKeep(const QStringList& all, const QStringList& wanted)
         if (w.contains(g))
             kept << g;
     return kept;
+}
+
+// Names from below model down to node, as the tree shows them.
+QString modelPartPath(const NodeBase* model, const NodeBase* node)
+{
+    QStringList parts;
+    for (const NodeBase* n = node; n && n != model; n = n->GetParent())
+        parts.prepend(NodeText::shown(n->GetName()));
+    return parts.join(QLatin1Char('/'));
 }
 
 } // namespace
@@ -133,6 +144,86 @@ void NodeModelX::ReadFromXML_Content(QDomElement& content)
     m_variablesAll = va;
     m_variablesMarked = vm;
     m_variablesUnmarked = vu;
+}
+
+QString NodeModelX::essentialPartName(const NodeBase* node) const
+{
+    // The nodes from a child of this model down to node.
+    QList<const NodeBase*> chain;
+    for (const NodeBase* n = node; n && n != this; n = n->GetParent())
+        chain.prepend(n);
+    if (chain.isEmpty() || chain.first()->GetParent() != this)
+        return QString();
+    const int top = chain.first()->GetNodeType();
+    if (top == NodeType::FolderData) {
+        if (chain.size() == 1)
+            return tr("its data folder");
+        if (chain.size() == 2)
+            return tr("its copy of the data");
+        if (chain.at(2)->GetNodeType() != NodeType::BatchTreatment)
+            return QString();   // sets and plots of the copy
+        return chain.size() == 3 ? tr("the methods that made its data") : tr("its method");
+    }
+    if (top == NodeType::BatchTreatment)
+        return chain.size() == 1 ? tr("its methods") : tr("its method");
+    return QString();
+}
+
+void NodeModelX::ReadFromXML_Children(QDomElement& elem)
+{
+    NodeBase::ReadFromXML_Children(elem);
+    if (!XMLIO::isReadingFile())
+        return;
+    const QString why = partsProblem();
+    if (!why.isEmpty())
+        throw FileFormatError(why);
+}
+
+QString NodeModelX::partsProblem() const
+{
+    const NodeMatrix* copy = nullptr;
+    for (const NodeBase* child : GetChildren()) {
+        if (child->GetNodeType() != NodeType::FolderData)
+            continue;
+        const NodeMatrix* m = nullptr;
+        for (const NodeBase* c : child->GetChildren())
+            if ((m = qobject_cast<const NodeMatrix*>(c)))
+                break;
+        if (!m)
+            return tr("incomplete: its data folder \"%1\" holds no copy of its data")
+                .arg(NodeText::shown(child->GetName()));
+        if (!copy)
+            copy = m;
+    }
+    // A model that names the variables it was made with was made with a
+    // copy of its data (models written before it kept them name none).
+    if (!copy)
+        return m_variables > 0 ? tr("incomplete: it holds no copy of the data it was made with") : QString();
+    const int width = copy->getMatCol();
+    if (m_variables > 0 && width != m_variables)
+        return tr("incomplete: its copy of the data \"%1\" has %2 variables; the model was made with %3")
+            .arg(modelPartPath(this, copy)).arg(width).arg(m_variables);
+
+    QList<const NodeBase*> methods;
+    if (const NodeBatchTreatment* made = NodeBatchTreatment::makingMethodsOf(copy))
+        for (const NodeBase* c : made->GetChildren())
+            methods << c;
+    if (const NodeBatchTreatment* own = getBatch())
+        for (const NodeBase* c : own->GetChildren())
+            methods << c;
+    for (int i = methods.size() - 1; i >= 0; --i) {
+        const NodeBase* method = methods.at(i);
+        if (NodeBatchTreatment::isModelCommandType(method->GetNodeType()))
+            continue;   // the model stands for its command
+        const auto* pretreat = qobject_cast<const NodeCommandPretreat*>(method);
+        if (!pretreat || !pretreat->keepsWidth())
+            break;
+        const QString why = pretreat->fittedStateProblem(width);
+        if (!why.isEmpty())
+            return tr("incomplete: its method \"%1\" does not fit its copy of the data: %2")
+                .arg(modelPartPath(this, method), why);
+    }
+    return QString();
 }
 
 } // namespace Interfaces

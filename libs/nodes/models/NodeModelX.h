@@ -48,6 +48,15 @@ public:
 
     void Save2XML_Content(QDomDocument& doc, QDomElement& content) override;
     void ReadFromXML_Content(QDomElement& content) override;
+    // A model cannot be without its data folder, the copy of its data in
+    // it, the batch under that copy (the methods that made the data), its
+    // own batch and every method in those two batches: new samples are
+    // treated by those methods, then the model is applied. A file whose
+    // copy of any of them is refused leaves out the model whole.
+    QString essentialPartName(const NodeBase* node) const override;
+    // Reads the children, then, reading a file, refuses the model whose
+    // parts are not whole (see partsProblem).
+    void ReadFromXML_Children(QDomElement& elem) override;
 
 protected:
     // Replaces the children by the data folder with a copy of train and a
@@ -55,6 +64,16 @@ protected:
     void adoptSources(const NodeMatrix& train, const NodeBatchTreatment* batch);
 
 private:
+    // Why the parts read are not those of a whole model: a data folder
+    // without the copy of the data, a model that names the data it was
+    // fitted to (its variables) but holds no copy of them or one of another
+    // width, or a stored method fitted on data of another width than it
+    // treats. Every method from the last one that changes the number of
+    // variables to the model's copy of the data (the methods that made the
+    // data, then the model's own) treats data of that copy's width. Empty
+    // when whole.
+    QString partsProblem() const;
+
     int m_variables = 0;
     QStringList m_samplesAll, m_samplesMarked, m_samplesUnmarked;
     QStringList m_variablesAll, m_variablesMarked, m_variablesUnmarked;

@@ -4,7 +4,8 @@
 - seeds/text/: delimited text tables in the separators, quotings, line ends
   and encodings the text import reads;
 - seeds/xls/: Excel 97-2003 workbooks (numbers, texts, dates, times,
-  booleans, formulas, several sheets, an empty one), written with xlwt.
+  booleans, formulas, several sheets, an empty one), written with xlwt, and
+  two workbooks kept from fuzzing cut down (see the end).
 
 Small on purpose: the fuzzer mutates short inputs many times faster, and the
 real files of tests/data/ are seeds too. Debian: python3-xlwt (deps-bench.txt).
@@ -73,3 +74,16 @@ other = book.add_sheet('more')
 for i in range(3):
     other.write(i, i, i + 0.25)
 book.save(os.path.join(here, 'xls', 'kinds_and_sheets.xls'))
+
+# Two workbooks kept from fuzzing (tests/data/fuzz/xls/, read by the reader
+# tests) end a sheet's page setup with a DIMENSION record of no length, for
+# which FreeXL takes the page setup's own bytes: 65537 x 131 cells, which it
+# allocates and the reader walks at each of an input's reads, seconds each
+# under the sanitizers. As seeds they declare 1025 x 131: the page setup's
+# first page number and fit-to-width (the rows' bytes) set to 1025 and 0.
+for name in ('declares-65537x131-empty-cells', 'freexl-declares-8m-cells'):
+    with open(os.path.join(here, '..', '..', 'data', 'fuzz', 'xls', name + '.xls'), 'rb') as f:
+        book = bytearray(f.read())
+    assert book[2559:2563] == bytes([1, 0, 1, 0]), name
+    book[2559:2563] = (1025).to_bytes(4, 'little')
+    write('xls', name.replace('65537', '1025').replace('8m', '134k') + '-cut-down.xls', bytes(book))
