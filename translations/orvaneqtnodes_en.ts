@@ -795,6 +795,14 @@
         <source>The methods of the model cannot be copied.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The variable selection &quot;%1&quot; holds no selected variables.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data not Matched with the Model! &quot;%1&quot; selects variable %2, the samples have %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>KVB::Interfaces::NodeCommand</name>

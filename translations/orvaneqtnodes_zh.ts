@@ -795,6 +795,14 @@
         <source>The methods of the model cannot be copied.</source>
         <translation>无法复制模型的方法。</translation>
     </message>
+    <message>
+        <source>The variable selection &quot;%1&quot; holds no selected variables.</source>
+        <translation>变量选择“%1”中没有已选变量。</translation>
+    </message>
+    <message>
+        <source>Data not Matched with the Model! &quot;%1&quot; selects variable %2, the samples have %3.</source>
+        <translation>数据与模型不匹配！“%1”选择了第 %2 个变量，而样本只有 %3 个变量。</translation>
+    </message>
 </context>
 <context>
     <name>KVB::Interfaces::NodeCommand</name>

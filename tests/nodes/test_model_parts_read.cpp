@@ -15,6 +15,7 @@
 #include <limits>
 #include <memory>
 
+#include "nodes/commands/MakingMethods.h"
 #include "nodes/commands/NodeBatchTreatment.h"
 #include "nodes/commands/NodeCommandPretreatCenterScale.h"
 #include "nodes/commands/NodeCommandPretreatDerivativeDiff.h"
@@ -314,8 +315,8 @@ void TestModelPartsRead::expectModelLeftOut(const QByteArray& bytes, const QStri
     QCOMPARE(names(project.get()), (QStringList{QStringLiteral("pretreated"), QStringLiteral("transferred")}));
     // The rest is whole: the pretreated data keep the methods that made them.
     auto* pretreated = qobject_cast<NodeMatrix*>(project->GetChildren().first());
-    QVERIFY(pretreated && NodeBatchTreatment::makingMethodsOf(pretreated));
-    QCOMPARE(NodeBatchTreatment::makingMethodsOf(pretreated)->GetChildren().size(), 2);
+    QVERIFY(pretreated);
+    QCOMPARE(MakingMethods::of(pretreated)->GetChildren().size(), 2);
 }
 
 void TestModelPartsRead::intactFileReadsWhole()
@@ -327,7 +328,7 @@ void TestModelPartsRead::intactFileReadsWhole()
              (QStringList{QStringLiteral("pretreated"), QStringLiteral("PLS"), QStringLiteral("transferred")}));
     auto* model = qobject_cast<NodeModelPLS*>(project->GetChildren().at(1));
     QVERIFY(model && model->getTrainMatrix() && model->getBatch());
-    QCOMPARE(names(NodeBatchTreatment::makingMethodsOf(model->getTrainMatrix())),
+    QCOMPARE(names(MakingMethods::of(model->getTrainMatrix(), false).get()),
              (QStringList{QStringLiteral("MSC"), QStringLiteral("Savitzky-Golay Derivative")}));
     QCOMPARE(names(model->getBatch()), (QStringList{QStringLiteral("Center and Scale"), QStringLiteral("PLS")}));
 }

@@ -22,6 +22,7 @@
 #include "nodes/models/NodeModelPLS.h"
 #include "nodes/predict/NodeNewSampleResult.h"
 #include "nodes/predict/PredictionResultPlots.h"
+#include "nodes/varsel/NodeCommandVarSelPLSUVE.h"
 
 using namespace KVB;
 using namespace KVB::Interfaces;
@@ -282,6 +283,23 @@ private slots:
         const QString why = messages.last().first().value<QSharedPointer<Msg>>()->text();
         QVERIFY2(why.contains(QStringLiteral("hierarchical clustering")) && !why.contains(QStringLiteral("0x")),
                  qPrintable(why));
+
+        // A variable selection among the methods that selects nothing, or
+        // variables the samples do not have, is refused with the reason.
+        std::unique_ptr<NodeMatrix> wide(matrixOf(QStringLiteral("wide"), arma::randn(5, 8), arma::zeros(5)));
+        for (const arma::Col<unsigned int>& kept : {arma::Col<unsigned int>(), arma::Col<unsigned int>{0, 2, 9}}) {
+            NodeBatchTreatment methods;
+            auto* selection = new NodeCommandVarSelPLSUVE(&methods);
+            selection->setSelectedIndex(kept);
+            const int before = messages.count();
+            const int code = runner.Apply2Matrix(m_model.get(), &methods, out, wide.get(), false, {},
+                                                 KVB_OrvaneDLL_Control_Data());
+            QCOMPARE(code, kept.is_empty() ? -1 : -2);
+            QVERIFY(!out);
+            QCOMPARE(messages.count(), before + 1);
+            const QString text = messages.last().first().value<QSharedPointer<Msg>>()->text();
+            QVERIFY2(text.contains(selection->GetName()), qPrintable(text));
+        }
     }
 
 private:

@@ -2441,6 +2441,9 @@ ZH.update({
         "模型数据经“%1”生成，该方法无法在其他样本上重复：请将模型应用于以同样方式生成的样本。",
     "The methods of the model cannot be copied.": "无法复制模型的方法。",
     "Result Matrix": "结果矩阵",
+    "The variable selection \"%1\" holds no selected variables.": "变量选择“%1”中没有已选变量。",
+    "Data not Matched with the Model! \"%1\" selects variable %2, the samples have %3.":
+        "数据与模型不匹配！“%1”选择了第 %2 个变量，而样本只有 %3 个变量。",
 })
 
 # A model read without a part it cannot be used without is left out whole.

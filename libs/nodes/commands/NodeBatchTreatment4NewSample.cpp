@@ -151,17 +151,26 @@ int NodeBatchTreatment4NewSample::applyBatch(const NodeBatchTreatment* batch, st
         } else if (asCommand && asCommand->newSampleUse() == NodeCommand::NewSampleUse::CannotRepeat) {
             return fail(NewSampleMethods::cannotRepeatReason(child->GetName()), -1);
         } else if (auto* varsel = qobject_cast<NodeCommandVarSel*>(command.get())) {
+            // The samples keep the variables the selection kept; one that
+            // kept none, or variables the samples do not have, selects
+            // nothing the model can take.
             const arma::Col<unsigned int>& kept = varsel->getSelectedIndex();
             const int cols = int(data->getMat()->n_cols);
-            if (!kept.is_empty() && int(kept.max()) < cols) {
-                QVector<int> keep;
-                for (unsigned int c : kept)
-                    keep << int(c);
-                std::unique_ptr<NodeMatrix> selected = keepColumns(*data, keep);
-                if (!selected)
-                    return fail(tr("The variables of \"%1\" cannot be selected.").arg(child->GetName()), -1);
-                data = std::move(selected);
-            }
+            if (kept.is_empty())
+                return fail(tr("The variable selection \"%1\" holds no selected variables.").arg(child->GetName()), -1);
+            if (int(kept.max()) >= cols)
+                return fail(tr("Data not Matched with the Model! \"%1\" selects variable %2, the samples have %3.")
+                                .arg(child->GetName())
+                                .arg(kept.max() + 1)
+                                .arg(cols),
+                            -2);
+            QVector<int> keep;
+            for (unsigned int c : kept)
+                keep << int(c);
+            std::unique_ptr<NodeMatrix> selected = keepColumns(*data, keep);
+            if (!selected)
+                return fail(tr("The variables of \"%1\" cannot be selected.").arg(child->GetName()), -1);
+            data = std::move(selected);
         } else if (auto* cmd = qobject_cast<NodeCommand*>(command.get())) {
             connect(cmd, &NodeBase::reportMsg, this, &NodeBase::reportMsg, Qt::DirectConnection);
             // A pretreatment treats the samples with what it fitted on the

@@ -205,7 +205,10 @@ QString NodeModelX::partsProblem() const
             .arg(modelPartPath(this, copy)).arg(width).arg(m_variables);
 
     QList<const NodeBase*> methods;
-    if (const NodeBatchTreatment* made = NodeBatchTreatment::makingMethodsOf(copy))
+    // The record under the copy (the methods before the model's run), then
+    // the model's own methods: the copy's values are after both.
+    if (const auto* made = qobject_cast<const NodeBatchTreatment*>(
+            const_cast<NodeMatrix*>(copy)->GetSubNode(NodeType::BatchTreatment, false)))
         for (const NodeBase* c : made->GetChildren())
             methods << c;
     if (const NodeBatchTreatment* own = getBatch())
