@@ -4,6 +4,7 @@
 // XML's checksum, or that make a file as earlier builds wrote it.
 
 #include <QByteArray>
+#include <QFile>
 #include <QtEndian>
 
 #include "nodes/io/BlockChecksum.h"
@@ -13,6 +14,20 @@ namespace ProjectXmlEdit {
 
 using KVB::Interfaces::BlockChecksum;
 using KVB::Interfaces::ProjectFile;
+
+// A file's bytes (empty when it cannot be read), and bytes written as a
+// whole file.
+inline QByteArray readFile(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+inline bool writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
+}
 
 // The XML part of a project file's bytes.
 inline QByteArray xmlOf(const QByteArray& file)

@@ -42,17 +42,8 @@ namespace {
 const QString kMsc = QStringLiteral("Data/pretreated/Pretreatment Batch/MSC");
 const QString kDerivative = QStringLiteral("Data/pretreated/Pretreatment Batch/Savitzky-Golay Derivative");
 
-QByteArray readFile(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-bool writeFile(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
-}
+using ProjectXmlEdit::readFile;
+using ProjectXmlEdit::writeFile;
 
 // The <Child> element reached from e (the root or a <Child>) through the
 // children named in path; null when one is missing.

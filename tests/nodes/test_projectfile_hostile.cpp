@@ -14,22 +14,14 @@
 #include "nodes/io/ProjectFile.h"
 
 #include "support/TestFixtures.h"
+#include "ProjectXmlEdit.h"
 
 using namespace KVB::Interfaces;
 
 namespace {
 
-QByteArray readFile(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-bool writeFile(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
-}
+using ProjectXmlEdit::readFile;
+using ProjectXmlEdit::writeFile;
 
 QByteArray trailer(qint64 gs, qint64 gl, qint64 ns, qint64 nl, qint64 xs, qint64 xl)
 {

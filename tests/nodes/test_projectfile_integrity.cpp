@@ -33,17 +33,8 @@ using ProjectXmlEdit::xmlOf;
 
 namespace {
 
-QByteArray readFile(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-bool writeFile(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
-}
+using ProjectXmlEdit::readFile;
+using ProjectXmlEdit::writeFile;
 
 // A project file of data bytes followed by xml, with empty maps.
 QByteArray withTrailer(const QByteArray& data, const QByteArray& xml)
