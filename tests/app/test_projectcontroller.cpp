@@ -361,13 +361,15 @@ void TestProjectController::partlyReadFileNamesWhatItLeftOut()
         QVERIFY(TestFixtures::loadGasoline(&p));
         QVERIFY(ProjectFile::save(&p, path).ok());
     }
-    QByteArray bytes = readBytes(path);
-    bytes[5] = char(bytes[5] ^ 0x20);
-    {
-        QFile f(path);
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write(bytes);
-    }
+    // A bit of the file's first block flipped.
+    auto damageFirstBlock = [](const QString& file) {
+        QByteArray damaged = readBytes(file);
+        damaged[5] = char(damaged[5] ^ 0x20);
+        QFile f(file);
+        return f.open(QIODevice::WriteOnly) && f.write(damaged) == damaged.size() ? damaged : QByteArray();
+    };
+    const QByteArray bytes = damageFirstBlock(path);
+    QVERIFY(!bytes.isEmpty());
 
     Harness h;
     ModalDriver driver;
@@ -401,13 +403,7 @@ void TestProjectController::partlyReadFileNamesWhatItLeftOut()
         QVERIFY(TestFixtures::loadGasoline(&p));
         QVERIFY(ProjectFile::save(&p, modelPath).ok());
     }
-    QByteArray modelBytes = readBytes(modelPath);
-    modelBytes[5] = char(modelBytes[5] ^ 0x20);
-    {
-        QFile f(modelPath);
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write(modelBytes);
-    }
+    QVERIFY(!damageFirstBlock(modelPath).isEmpty());
     Harness second;
     ModalDriver box;
     box.thenMessage(&title, &text);
