@@ -25,7 +25,7 @@
 //   SUMMARY<TAB>name<TAB>ours s<TAB>peer s<TAB>ours/peer<TAB><= 0.1|<= 0.33<TAB>met|not met
 //
 // Then the cancel latency on all cores: a cross-validated model of 20,000 x
-// 2,000 (same settings) by each algorithm, cancelled 0.2 s, 1 s and 3 s
+// 2,000 (same settings) by each algorithm, cancelled 0.2, 0.5, 1, 1.5 and 3 s
 // after its start (before the folds and during them); the time from the
 // cancel flag to the call's return, worst case, against the goal of 0.5 s:
 //   SUMMARY<TAB>pls_cv_cancel_20000x2000<TAB>worst ms<TAB>-<TAB>-<TAB>< 500 ms<TAB>met|not met
@@ -180,7 +180,7 @@ int cancelLatency()
     double worst = 0;
     bool any = false;
     for (int alg : {1, 0, 2})
-        for (double after : {0.2, 1.0, 3.0}) {
+        for (double after : {0.2, 0.5, 1.0, 1.5, 3.0}) {
             LatentModelParameters p;
             p.kind = LatentModelKind::PLS;
             p.algorithm = alg;
@@ -217,7 +217,7 @@ int cancelLatency()
             any = true;
         }
     const bool met = any && worst < 500;
-    std::printf("SUMMARY\tpls_cv_cancel_20000x2000 (worst of 3 algorithms x 3 moments)\t%s\t-\t-\t< 500 ms\t%s\n",
+    std::printf("SUMMARY\tpls_cv_cancel_20000x2000 (worst of 3 algorithms x 5 moments)\t%s\t-\t-\t< 500 ms\t%s\n",
                 any ? qPrintable(QString::number(worst, 'f', 1) + QStringLiteral(" ms")) : "-",
                 met ? "met" : "not met");
     std::fflush(stdout);

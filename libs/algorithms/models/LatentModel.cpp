@@ -271,10 +271,12 @@ void calibrationStatistics(const arma::mat& Xp, const arma::mat& Y, const arma::
     // units only for the results that carry them.
     arma::mat varSS, sampleSS;
     // A cancel seen here leaves the statistics unfinished; the caller looks
-    // at the flag again and drops them.
-    if (!waitWhilePaused(params.control))
+    // at the flag again and drops them. On a large set each pass over the
+    // data takes a good part of a second on one thread: the flag is seen
+    // between them.
+    const auto carryOn = [&params]() { return waitWhilePaused(params.control); };
+    if (!carryOn() || !ModelStats::xResidualSS(Xp, f.T, f.P, sampleSS, varSS, sc.x, sc.x, threads, carryOn))
         return;
-    ModelStats::xResidualSS(Xp, f.T, f.P, sampleSS, varSS, sc.x, sc.x, threads);
     r.xSampleQ = squaredBack(sampleSS, sc.x, r);
     r.xSampleResidualVar = squaredBack(sampleSS / double(p), sc.x, r);
     r.xSampleExplained = ModelStats::explainedPercent(sampleSS, arma::repmat(sampleSS.col(0), 1, A + 1));
@@ -291,7 +293,7 @@ void calibrationStatistics(const arma::mat& Xp, const arma::mat& Y, const arma::
     // Variable leverage: sum_{k<=a} w_jk^2 / w_k'w_k.
     r.variableLeverage = ModelStats::variableLeverage(f.W);
 
-    if (!isRegression(params.kind))
+    if (!isRegression(params.kind) || !carryOn())
         return;
 
     const arma::uword m = Y.n_cols;
@@ -424,7 +426,17 @@ Result crossValidate(const arma::mat& X, const arma::mat& Y, const LatentModelPa
     arma::uword largestHeld = 0;
     for (const auto& s : segments)
         largestHeld = std::max(largestHeld, s.n_elem);
-    std::vector<arma::mat> heldRows(size_t(workers), arma::mat(largestHeld, p));
+    // Sized, not filled: a copy of one prototype would write every value of
+    // every buffer (a quarter of a gigabyte on a large set) before a cancel
+    // could be seen.
+    std::vector<arma::mat> heldRows(static_cast<size_t>(workers), arma::mat());
+    for (arma::mat& rows : heldRows) {
+        if (!waitWhilePaused(params.control)) {
+            r.message = cancelledMessage();
+            return ResultCancelled;
+        }
+        rows.set_size(largestHeld, p);
+    }
 
     auto runFold = [&](size_t fi, int w) {
         const arma::uvec& held = segments[fi];
@@ -524,6 +536,16 @@ Result crossValidate(const arma::mat& X, const arma::mat& Y, const LatentModelPa
                 return;
             }
         }
+        // The held-out rows and their statistics take a pass over the data
+        // each: the flag is seen before each of them.
+        const auto cancelledHere = [&]() {
+            if (waitWhilePaused(params.control))
+                return false;
+            fail(ResultCancelled, cancelledMessage());
+            return true;
+        };
+        if (cancelledHere())
+            return;
         const arma::uword nc = cal.n_elem;
         // xs.apply(X.rows(held)) without the two copies.
         arma::mat Xv(heldRows[size_t(w)].memptr(), held.n_elem, p, false, true);
@@ -536,6 +558,8 @@ Result crossValidate(const arma::mat& X, const arma::mat& Y, const LatentModelPa
                 v[i] = d * fj;
             }
         }
+        if (cancelledHere())
+            return;
         const arma::mat Tv = Xv * f.R;
         r.cvScores.rows(held) = Tv;
         const arma::vec tNorm = scoreNorms(f);

@@ -184,9 +184,11 @@ arma::mat t2Ellipse(const arma::vec& scoreSd, int n, bool fForm)
     return E;
 }
 
-void xResidualSS(const arma::mat& XpIn, const arma::mat& TIn, const arma::mat& PIn, arma::mat& sampleSS,
-                 arma::mat& variableSS, double scale, double tScale, int threads)
+bool xResidualSS(const arma::mat& XpIn, const arma::mat& TIn, const arma::mat& PIn, arma::mat& sampleSS,
+                 arma::mat& variableSS, double scale, double tScale, int threads,
+                 const std::function<bool()>& carryOn)
 {
+    const auto stopped = [&carryOn]() { return carryOn && !carryOn(); };
     // Scaled copies only when a scale is given (powers of two: exact).
     arma::mat xs, ts, ps;
     if (scale != 1.0)
@@ -195,6 +197,8 @@ void xResidualSS(const arma::mat& XpIn, const arma::mat& TIn, const arma::mat& P
         ts = TIn / tScale;
     if (scale != tScale)
         ps = PIn * (tScale / scale);
+    if (stopped())
+        return false;
     const arma::mat& Xp = scale != 1.0 ? xs : XpIn;
     const arma::mat& T = tScale != 1.0 ? ts : TIn;
     const arma::mat& P = scale != tScale ? ps : PIn;
@@ -229,7 +233,9 @@ void xResidualSS(const arma::mat& XpIn, const arma::mat& TIn, const arma::mat& P
         variableSS(0, j) = c;
     }
     if (A == 0)
-        return;
+        return true;
+    if (stopped())
+        return false;
     // With e_i(a) = x_i - sum_{k<=a} t_ik p_k:
     //   |e_i(a)|^2 = |e_i(a-1)|^2 - 2 t_ia (x_i.p_a) + 2 t_ia sum_{l<a} t_il (p_l.p_a) + t_ia^2 (p_a.p_a)
     // and likewise per variable with the roles of T and P exchanged; two
@@ -242,11 +248,14 @@ void xResidualSS(const arma::mat& XpIn, const arma::mat& TIn, const arma::mat& P
     const arma::mat upperP = A > 1 ? arma::mat(arma::trimatu(MP, 1)) : arma::mat(A, A, arma::fill::zeros);
     const arma::mat upperT = A > 1 ? arma::mat(arma::trimatu(MT, 1)) : arma::mat(A, A, arma::fill::zeros);
     const arma::mat rowSteps = 2.0 * (T * upperP - Xp * P) + T.each_row() % MP.diag().t();
+    if (stopped())
+        return false;
     const arma::mat colSteps = 2.0 * (P * upperT - Xp.t() * T) + P.each_row() % MT.diag().t();
     for (arma::uword a = 0; a < A; ++a) {
         sampleSS.col(a + 1) = arma::clamp(sampleSS.col(a) + T.col(a) % rowSteps.col(a), 0.0, arma::datum::inf);
         variableSS.row(a + 1) = arma::clamp(variableSS.row(a) + (P.col(a) % colSteps.col(a)).t(), 0.0, arma::datum::inf);
     }
+    return true;
 }
 
 arma::vec ekfPress(const arma::mat& Xp, const arma::mat& TIn, const arma::mat& P, double scale)

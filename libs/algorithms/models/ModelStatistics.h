@@ -2,6 +2,8 @@
 
 #include <armadillo>
 
+#include <functional>
+
 #include <QString>
 
 #include "algorithms/Result.h"
@@ -107,9 +109,12 @@ arma::mat t2Ellipse(const arma::vec& scoreSd, int n, bool fForm);
 // the sums of squares of its rows and columns, in blocks of rows on up to
 // `threads` threads; the same sums on any number of them) instead of
 // forming the residuals; the rounding error is of the order of
-// 1e-16 * sum x_ij^2 per sum, and sums are clamped at 0.
-void xResidualSS(const arma::mat& Xp, const arma::mat& T, const arma::mat& P, arma::mat& sampleSS,
-                 arma::mat& variableSS, double scale = 1.0, double tScale = 1.0, int threads = 1);
+// 1e-16 * sum x_ij^2 per sum, and sums are clamped at 0. `carryOn`, when
+// given, is asked between those passes: false from it stops the work, and
+// the call returns false with the sums unfinished.
+bool xResidualSS(const arma::mat& Xp, const arma::mat& T, const arma::mat& P, arma::mat& sampleSS,
+                 arma::mat& variableSS, double scale = 1.0, double tScale = 1.0, int threads = 1,
+                 const std::function<bool()>& carryOn = {});
 
 // Element-wise k-fold PRESS of held-out rows for a = 0..A (principal
 // components only, P orthonormal): each element x_ij is predicted from the

@@ -23,6 +23,18 @@ struct ComputeContext
     const KVB_OrvaneDLL_Control_Data* control = nullptr;
     QString* message = nullptr;                        // receives the failure text, if set
 
+    // The same run on the calling thread alone where the work is a few
+    // million multiply-adds: starting threads (and the BLAS's) would take
+    // longer than the work itself.
+    ComputeContext forWork(double multiplyAdds) const
+    {
+        ComputeContext c = *this;
+        if (multiplyAdds < kSmallWork)
+            c.threads = 1;
+        return c;
+    }
+    static constexpr double kSmallWork = 3.2e7;
+
     // Records the failure text and returns the code.
     Result fail(const QString& text, Result code = ResultError) const
     {

@@ -313,8 +313,9 @@ Result kennardStoneByGram(arma::Col<unsigned int>& order, const arma::mat& X, bo
 } // namespace
 
 int kennardStoneSelect(arma::Col<unsigned int>& order, const arma::Mat<double>& X, const arma::Col<int>& groups,
-                       KVB::Gfun::Distance_Type type, int P, int option, const ComputeContext& ctx)
+                       KVB::Gfun::Distance_Type type, int P, int option, const ComputeContext& context)
 {
+    const ComputeContext ctx = context.forWork(double(X.n_rows) * double(X.n_rows) * double(X.n_cols));
     return ctx.guarded([&]() -> Result {
         if (X.n_rows < 2 || X.n_cols == 0)
             return ctx.fail(
@@ -355,8 +356,10 @@ int kennardStoneSelect(arma::Col<unsigned int>& order, const arma::Mat<double>& 
 
 int spxySelect(arma::Col<unsigned int>& order, const arma::Mat<double>& X, const arma::Mat<double>& y,
                const arma::Col<int>& groups, KVB::Gfun::Distance_Type type, int P, int option,
-               const ComputeContext& ctx)
+               const ComputeContext& context)
 {
+    const ComputeContext ctx =
+        context.forWork(double(X.n_rows) * double(X.n_rows) * double(X.n_cols + y.n_cols));
     return ctx.guarded([&]() -> Result {
         if (X.n_rows < 2 || X.n_cols == 0)
             return ctx.fail(QCoreApplication::translate("KVB::CDataPretreat",
