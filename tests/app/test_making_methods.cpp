@@ -605,8 +605,13 @@ void TestMakingMethods::everyMakerWithEveryUser()
     std::unique_ptr<NodeMatrix> slaveNew(TestFixtures::rowsOf(*m_second, 50, 59));
     std::unique_ptr<NodeMatrix> slaveNewTreated = made.treat(*slaveNew);
     QVERIFY(slaveNewTreated);
+    // Slope/bias corrects only the level and slope of the predictions: it
+    // must do better than the model alone; PDS and CCA map the spectra.
+    const double untransferred = rmse(appliedDirectly(model, *slaveNewTreated).tail_cols(1), expected.tail_cols(1));
+    qInfo("model itself on the second instrument's treated rows: RMSE %.3f", untransferred);
     struct Transfer { TransferEntry entry; const char* what; double rmse; };
-    for (const Transfer& t : {Transfer{PDS, "PDS", 0.5}, Transfer{CCA, "CCA", 0.5}, Transfer{SlopeBias, "slope/bias", 0.5}}) {
+    for (const Transfer& t : {Transfer{PDS, "PDS", 0.5}, Transfer{CCA, "CCA", 0.5},
+                              Transfer{SlopeBias, "slope/bias", untransferred}}) {
         auto* transferred = qobject_cast<NodeModelTransfer*>(
             transferDialog(t.entry, model, m_masterRows, m_slaveRows, m_slaveNew, &boxes));
         QVERIFY2(transferred, qPrintable(QStringLiteral("%1: %2").arg(QLatin1String(t.what), boxes.join(QLatin1String(" | ")))));
@@ -616,6 +621,7 @@ void TestMakingMethods::everyMakerWithEveryUser()
         const arma::mat y = predicted(prediction);
         QVERIFY2(TestSupport::nearScaled(y, appliedDirectly(transferred, *slaveNewTreated), 1e-10), t.what);
         const double error = rmse(y.tail_cols(1), expected.tail_cols(1));
+        qInfo("%s transfer of raw second-instrument rows: RMSE %.3f against the first instrument's", t.what, error);
         QVERIFY2(error < t.rmse, qPrintable(QStringLiteral("%1: RMSE %2").arg(QLatin1String(t.what)).arg(error)));
         // The prediction dialogs take the transferred model too.
         NodeBase* again = newSampleDialog(true, RegressionPrediction, transferred, m_slaveNew, &boxes);

@@ -154,15 +154,23 @@ inline std::unique_ptr<KVB::Interfaces::NodeBase> appliedNode(const KVB::Interfa
     return std::unique_ptr<NodeBase>(out);
 }
 
-// The spectra of a second instrument: a gain, an offset and a sloped
-// baseline on the first one's (names, GUIDs and y kept), as a new matrix.
+// The spectra of a second instrument: its wavelengths a third of a step
+// off the first one's (each value interpolated between two neighbours), a
+// gain, an offset and a sloped baseline (names, GUIDs and y kept), as a new
+// matrix. The shift is what a derivative does not remove.
 inline KVB::Interfaces::NodeMatrix* secondInstrument(const KVB::Interfaces::NodeMatrix& first)
 {
     using namespace KVB::Interfaces;
     std::unique_ptr<NodeMatrix> m(first.CloneForComputation());
     if (!m)
         return nullptr;
-    arma::mat X = 1.02 * *first.getMat() + 0.01;
+    const arma::mat& F = *first.getMat();
+    if (F.n_cols < 2)
+        return nullptr;
+    arma::mat X(F.n_rows, F.n_cols);
+    X.cols(0, F.n_cols - 2) = (2.0 * F.cols(0, F.n_cols - 2) + F.cols(1, F.n_cols - 1)) / 3.0;
+    X.col(F.n_cols - 1) = F.col(F.n_cols - 1);
+    X = 1.02 * X + 0.01;
     X.each_row() += arma::linspace<arma::rowvec>(0.0, 0.008, X.n_cols);
     if (!m->setMat(X))
         return nullptr;

@@ -682,12 +682,24 @@ void TestWorkflowWalk::modelUsers(MainWindowNew& w, NodeModelX* model, NodeMatri
     auto* slaveNew = new NodeMatrixRowSet(QStringLiteral("new samples"), second, newRows,
                                           second->GetSubNode(NodeType::FolderRowSets, true));
     w.treeModel()->endResetModel();
+    // The model alone on the second instrument's new samples (treated as
+    // its data were): slope/bias, which corrects only the level and slope
+    // of the predictions, must do better; PDS and CCA map the spectra.
+    double untransferred = 0.0;
+    {
+        NodeBase* alone = newSampleDialog(w, true, RegressionPrediction, model, slaveNew, &boxes);
+        QVERIFY2(alone, qPrintable(boxes.join(QLatin1String(" | "))));
+        untransferred = rmse(predicted(alone).tail_cols(1), expected.tail_cols(1));
+        qInfo("model alone on the second instrument: RMSE %.3f", untransferred);
+    }
     for (const TransferEntry t : {PDS, CCA, SlopeBias}) {
         NodeBase* transferred = transferDialog(w, t, model, master, slave, slaveNew, &boxes);
         QVERIFY2(transferred, qPrintable(boxes.join(QLatin1String(" | "))));
         const arma::mat y = predicted(predictionOf(transferred));
         const double error = rmse(y.tail_cols(1), expected.tail_cols(1));
-        QVERIFY2(error < 0.5, qPrintable(QStringLiteral("transfer %1: RMSE %2").arg(int(t)).arg(error)));
+        qInfo("transfer %d of raw second-instrument samples: RMSE %.3f", int(t), error);
+        QVERIFY2(error < (t == SlopeBias ? untransferred : 0.5),
+                 qPrintable(QStringLiteral("transfer %1: RMSE %2").arg(int(t)).arg(error)));
     }
 }
 
