@@ -72,6 +72,8 @@ for t in AR:ar RANLIB:ranlib CXX_COMPILER_AR:ar CXX_COMPILER_RANLIB:ranlib LINKE
          OBJDUMP:objdump READELF:readelf STRIP:strip ADDR2LINE:addr2line; do
   tools+=("-DCMAKE_${t%%:*}=$(command -v "${t#*:}")")
 done
+"$root/scripts/install-deps.sh"
+LUMETRIX_DEPS_FILE="$root/scripts/deps-fuzz.txt" "$root/scripts/install-deps.sh"
 echo "== configuring and building in $build"
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DLUMETRIX_FUZZ=ON \
   -DCMAKE_CXX_COMPILER="${CXX_FUZZ:-clang++}" "${tools[@]}" -DCMAKE_DLLTOOL= > "$out/configure.log"
