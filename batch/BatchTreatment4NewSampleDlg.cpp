@@ -1,6 +1,7 @@
 #include "batch/BatchTreatment4NewSampleDlg.h"
 
 #include "nodes/commands/NodeBatchTreatment4NewSample.h"
+#include "nodes/commands/TrainingCopy.h"
 #include "nodes/matrix/NodeMatrix.h"
 #include "nodes/models/NodeModelX.h"
 #include "nodes/models/NodeModelTransfer.h"
@@ -59,7 +60,8 @@ BatchRunWorker* BatchTreatment4NewSampleDlg::makeWorker()
     // cannot be copied leaves its argument null, which the run refuses.
     m_modelCopy.reset(m_model ? m_model->CloneForComputation() : nullptr);
     m_batchCopy.reset(m_batch ? m_batch->CloneForComputation() : nullptr);
-    m_samplesCopy.reset(m_newSamples ? m_newSamples->CloneForComputation() : nullptr);
+    // The samples keep their record: the run reads what made them.
+    m_samplesCopy = samplesCopy(m_newSamples);
     return new Batchtreatmentworker4NewSample(m_runner, qobject_cast<NodeBatchTreatment*>(m_batchCopy.get()),
                                               m_modelCopy.get(), m_out, m_samplesCopy.get(), m_flag, m_yNames,
                                               thread());

@@ -569,7 +569,9 @@ std::unique_ptr<NodeMatrix> batchDlg::dataSetOf(QListWidget* list) const
     // With the methods that made the listed data, which a model of the batch
     // keeps with its own copy of them.
     NodeBase* first = data ? m_project->FindNodeInWholeTree(list->item(0)->data(kGuidRole).toString()) : nullptr;
-    if (first && !MakingMethods::record(first, *data))
+    NodeBase* second =
+        data && list->count() > 1 ? m_project->FindNodeInWholeTree(list->item(1)->data(kGuidRole).toString()) : nullptr;
+    if (first && !MakingMethods::record(MakingMethods::listedSource(first, second), *data))
         data.reset();
     return data;
 }

@@ -52,7 +52,7 @@ NodeMatrix* DataListMatrix::build(NodeProject* root, QListWidget* list)
         NodeMatrixSubSet joined(QStringLiteral("newSubSet"), a->getParentMatrix(), rows->getRowGUIDs(),
                                 cols->getColGUIDs(), nullptr);
         std::unique_ptr<NodeMatrix> made(joined.Convert2Matrix());
-        if (made && !MakingMethods::record(a, *made))
+        if (made && !MakingMethods::record(cols, *made))
             made.reset();
         return made.release();
     }

@@ -181,21 +181,26 @@ bool ModelDataSelection::matrix(const ModelDataPanel& panel, NodeMatrix*& out)
     if (panel.guids.size() == 2) {
         QStringList rows, cols;
         NodeMatrix* parent = nullptr;
+        const NodeBase* colSet = nullptr;
         for (const QString& guid : panel.guids) {
             auto* s = qobject_cast<NodeMatrixSubSet*>(findNode(guid));
             if (!s)
                 return false;
-            if (s->GetNodeType() == kSelRowSet)
+            if (s->GetNodeType() == kSelRowSet) {
                 rows = s->getRowGUIDs();
-            else
+            } else {
                 cols = s->getColGUIDs();
+                colSet = s;
+            }
             parent = s->getParentMatrix();
         }
         if (!parent)
             return false;
         NodeMatrixSubSet temporary(QStringLiteral("newSubSet"), parent, rows, cols, nullptr);
         NodeMatrix* made = temporary.Convert2Matrix();
-        if (made && !MakingMethods::record(parent, *made)) {
+        // The record of the column set: the parent's and the cut to its
+        // columns.
+        if (made && !MakingMethods::record(colSet ? colSet : parent, *made)) {
             delete made;
             made = nullptr;
         }

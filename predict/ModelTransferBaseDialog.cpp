@@ -590,7 +590,9 @@ NodeBase* ModelTransferBaseDialog::listedData(int list) const
 {
     if (list < Master || list > Prediction || m_lists[list].guids.isEmpty())
         return nullptr;
-    return nodeOf(m_lists[list].guids.first());
+    const QStringList& guids = m_lists[list].guids;
+    return const_cast<NodeBase*>(
+        MakingMethods::listedSource(nodeOf(guids.first()), guids.size() > 1 ? nodeOf(guids.at(1)) : nullptr));
 }
 
 bool ModelTransferBaseDialog::inModelForm(int list) const

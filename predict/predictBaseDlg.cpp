@@ -431,7 +431,10 @@ void predictBaseDlg::slot_addModel()
 
 NodeBase* predictBaseDlg::listedData() const
 {
-    return m_dataList->count() > 0 ? listedNode(m_dataList, 0) : nullptr;
+    if (m_dataList->count() == 0)
+        return nullptr;
+    return const_cast<NodeBase*>(MakingMethods::listedSource(
+        listedNode(m_dataList, 0), m_dataList->count() > 1 ? listedNode(m_dataList, 1) : nullptr));
 }
 
 void predictBaseDlg::refreshMethodsForData()
@@ -575,6 +578,10 @@ void predictBaseDlg::runOnNewSamples(RunKind kind)
         return;
     }
     std::unique_ptr<NodeMatrix> data(buildDataMatrix());
+    // With the record of how the listed data were made: the run skips what
+    // they went through already and refuses data made another way.
+    if (data && !MakingMethods::record(listedData(), *data))
+        data.reset();
 
     // A validation needs the reference values of the model's responses (of
     // the inner model for a transferred one); a model without y validates

@@ -325,7 +325,8 @@ bool PretreatBaseDialog::runCommand(NodeMatrix* input, NodeCommandPretreat* comm
 const NodeBase* PretreatBaseDialog::chosenSource() const
 {
     NodeBase* chosen = m_project && !m_chosen.isEmpty() ? m_project->FindNodeInWholeTree(m_chosen.first()) : nullptr;
-    return chosen ? chosen : m_input;
+    NodeBase* second = m_project && m_chosen.size() > 1 ? m_project->FindNodeInWholeTree(m_chosen.at(1)) : nullptr;
+    return chosen ? MakingMethods::listedSource(chosen, second) : m_input;
 }
 
 bool PretreatBaseDialog::readyToCalculate()

@@ -35,6 +35,7 @@
 #include <functional>
 #include <memory>
 
+#include "ProjectXmlEdit.h"
 #include "support/BoxCatcher.h"
 #include "support/DialogWatch.h"
 #include "support/ModalDriver.h"
@@ -53,12 +54,18 @@
 #include "nodes/commands/NodeBatchTreatment4NewSample.h"
 #include "nodes/commands/NodeCommandPretreatBaseLineRemoveManual.h"
 #include "nodes/commands/NodeCommandPretreatDerivativeSG.h"
+#include "nodes/commands/NodeCommandPretreatMSC.h"
 #include "nodes/commands/NodeCommandPretreatSNV.h"
 #include "nodes/core/NodeProject.h"
+#include "nodes/core/NodeText.h"
+#include "nodes/core/Msg.h"
 #include "nodes/core/NodeTypes.h"
 #include "nodes/io/ProjectFile.h"
 #include "nodes/matrix/NodeMatrix.h"
+#include "nodes/matrix/NodeMatrixColSet.h"
 #include "nodes/matrix/NodeMatrixRowSet.h"
+#include "nodes/matrix/NodeMatrixSubSet.h"
+#include "nodes/matrix/Variables.h"
 #include "nodes/models/ModelNodeTypes.h"
 #include "nodes/models/NodeCommandModelKMeans.h"
 #include "nodes/models/NodeCommandModelKNN.h"
@@ -135,6 +142,12 @@ private slots:
     void classifiersTakeRawSamples();
     void olderFilePredictsAsBefore();
 
+    void dataCutToColumns_data();
+    void dataCutToColumns();
+    void samplesOnAnotherAxis();
+    void samplesMadeAnotherWay();
+    void selectionKeepsItsVariables();
+
 private:
     // The main window with the gasoline spectra (calibration rows 0-49,
     // new rows 50-59, transfer rows 0-11) and a second instrument's.
@@ -143,11 +156,18 @@ private:
     QModelIndex indexOf(NodeBase* node) const { return m_window->treeModel()->indexOfNode(node); }
     NodeBase* lastTopLevel() const { return m_window->project()->GetChildren().last(); }
     NodeMatrixRowSet* rowSet(NodeMatrix* m, const QString& name, int first, int last);
+    NodeMatrixColSet* colSet(NodeMatrix* m, const QString& name, int first, int last);
+    // Rows of gasoline as another file would bring them: new GUIDs, the
+    // wavelengths moved by shift (none: no axis), and values and axis in
+    // reverse order where asked.
+    NodeMatrix* imported(const QString& name, int first, int last, double shift = 0.0, bool reversed = false,
+                         bool withAxis = true, double scale = 1.0);
 
     // The makers.
-    NodeMatrix* pretreatFromTree(NodeMatrix* data, int commandType);
+    NodeMatrix* pretreatFromTree(NodeBase* data, int commandType);
+    NodeMatrix* vipFromTree(NodeBase* data);
     NodeBase* plsFromTree(NodeBase* data);
-    NodeBase* applyBatch(NodeBatchTreatment* batch, NodeBase* data);
+    NodeBase* applyBatch(NodeBatchTreatment* batch, NodeBase* data, NodeBase* second = nullptr);
     NodeBatchTreatment* projectBatch(const QString& name, bool withModel);
     Made make(const QString& maker);
 
@@ -224,7 +244,7 @@ NodeMatrixRowSet* TestMakingMethods::rowSet(NodeMatrix* m, const QString& name, 
 
 // The pretreatment dialog of that command started from the data's node in
 // the tree, OK'ed with the parameters it shows; the new matrix.
-NodeMatrix* TestMakingMethods::pretreatFromTree(NodeMatrix* data, int commandType)
+NodeMatrix* TestMakingMethods::pretreatFromTree(NodeBase* data, int commandType)
 {
     MainWindowNew& w = *m_window;
     const QList<const MethodRegistry::Entry*> launchers = MethodRegistry::instance().launchers(MethodRegistry::Pretreat);
@@ -282,12 +302,16 @@ NodeBatchTreatment* TestMakingMethods::projectBatch(const QString& name, bool wi
     return batch;
 }
 
-NodeBase* TestMakingMethods::applyBatch(NodeBatchTreatment* batch, NodeBase* data)
+NodeBase* TestMakingMethods::applyBatch(NodeBatchTreatment* batch, NodeBase* data, NodeBase* second)
 {
     MainWindowNew& w = *m_window;
     DialogWatch<batchDlg> watch([&](batchDlg* d) {
         d->projectView()->setCurrentIndex(indexOf(data));
         d->slotTrainListAddItem();
+        if (second) {
+            d->projectView()->setCurrentIndex(indexOf(second));
+            d->slotTrainListAddItem();
+        }
         if (d->yCombo()->isEnabled())
             d->yCombo()->setCurrentText(kOctane);
         d->okButton()->click();
@@ -297,6 +321,58 @@ NodeBase* TestMakingMethods::applyBatch(NodeBatchTreatment* batch, NodeBase* dat
     if (!watch.seen() || w.project()->GetChildren().size() != before + 1)
         return nullptr;
     return lastTopLevel();
+}
+
+NodeMatrixColSet* TestMakingMethods::colSet(NodeMatrix* m, const QString& name, int first, int last)
+{
+    m_window->treeModel()->beginResetModel();
+    auto* set = new NodeMatrixColSet(name, m, range(first, last), m->GetSubNode(NodeType::FolderColSets, true));
+    m_window->treeModel()->endResetModel();
+    return set;
+}
+
+NodeMatrix* TestMakingMethods::imported(const QString& name, int first, int last, double shift, bool reversed,
+                                        bool withAxis, double scale)
+{
+    arma::mat rows = m_gasoline->getMat()->rows(arma::uword(first), arma::uword(last));
+    arma::rowvec axis = m_gasoline->getRowX() * scale + shift;
+    if (reversed) {
+        rows = arma::fliplr(rows);
+        axis = arma::fliplr(axis);
+    }
+    QStringList names;
+    for (int i = first; i <= last; ++i)
+        names << m_gasoline->getRowNames().value(0).value(i);
+    auto* m = new NodeMatrix(name);
+    if (!m->setMatData(rows, withAxis ? axis : arma::rowvec(), {names}, {})) {
+        delete m;
+        return nullptr;
+    }
+    m_window->treeModel()->beginResetModel();
+    m_window->project()->PushBackChildNode(m);
+    m_window->treeModel()->endResetModel();
+    return m;
+}
+
+// VIP-PLS from the tree on data with the dialog's parameters; the matrix of
+// the variables it keeps.
+NodeMatrix* TestMakingMethods::vipFromTree(NodeBase* data)
+{
+    const VarSelectDialogRegistry::Entry* entry = VarSelectDialogRegistry::instance().find(QStringLiteral("VIP_PLS"));
+    if (!entry)
+        return nullptr;
+    MainWindowNew& w = *m_window;
+    std::unique_ptr<VarSelectBaseDialog> dialog(entry->create(w.treeModel(), w.project(), nullptr));
+    dialog->setCurrentTreeIndex(indexOf(data));
+    dialog->clickAddBtn();
+    const int before = w.project()->GetChildren().size();
+    dialog->computeBtn->click();
+    if (QTest::qWaitFor([&] { return dialog->okBtn->isEnabled(); }, kPatientMs)) {
+        // VIP above 1: the variables that matter more than the average.
+        dialog->thresholdSpinBox->setValue(1.0);
+        dialog->okBtn->click();
+    }
+    return w.project()->GetChildren().size() == before + 1 ? qobject_cast<NodeMatrix*>(lastTopLevel()) : nullptr;
 }
 
 Made TestMakingMethods::make(const QString& maker)
@@ -325,19 +401,7 @@ Made TestMakingMethods::make(const QString& maker)
     } else if (maker == QLatin1String("variable selection")) {
         NodeMatrix* snv = pretreatFromTree(m_gasoline, NodeType::CommandPretreatSNV);
         NodeMatrix* derived = snv ? pretreatFromTree(snv, NodeType::CommandPretreatDerivativeSG) : nullptr;
-        const VarSelectDialogRegistry::Entry* entry = VarSelectDialogRegistry::instance().find(QStringLiteral("VIP_PLS"));
-        if (derived && entry) {
-            MainWindowNew& w = *m_window;
-            std::unique_ptr<VarSelectBaseDialog> dialog(entry->create(w.treeModel(), w.project(), nullptr));
-            dialog->setCurrentTreeIndex(indexOf(derived));
-            dialog->clickAddBtn();
-            const int before = w.project()->GetChildren().size();
-            dialog->computeBtn->click();
-            if (QTest::qWaitFor([&] { return dialog->okBtn->isEnabled(); }, kPatientMs))
-                dialog->okBtn->click();
-            if (w.project()->GetChildren().size() == before + 1)
-                made.treated = qobject_cast<NodeMatrix*>(lastTopLevel());
-        }
+        made.treated = derived ? vipFromTree(derived) : nullptr;
     }
     if (maker != QLatin1String("batch with model")) {
         if (!made.treated)
@@ -740,6 +804,14 @@ void TestMakingMethods::olderFilePredictsAsBefore()
     const QString file = m_dir.filePath(QStringLiteral("older.nzk"));
     const ProjectFile::Result saved = ProjectFile::save(m_window->project(), file);
     QVERIFY2(saved.ok(), qPrintable(saved.message));
+    // Nor does the model say it knows how its data were made.
+    {
+        const QByteArray bytes = ProjectXmlEdit::readFile(file);
+        QByteArray xml = ProjectXmlEdit::xmlOf(bytes);
+        QVERIFY(xml.contains(" recordsMaking=\"1\""));
+        xml.replace(" recordsMaking=\"1\"", "");
+        QVERIFY(ProjectXmlEdit::writeFile(file, ProjectXmlEdit::withXml(bytes, xml)));
+    }
     const QString modelGuid = model->GetGUID(), gasolineGuid = m_gasoline->GetGUID(), newGuid = m_new->GetGUID(),
                   treatedGuid = treated->GetGUID();
     {
@@ -765,6 +837,249 @@ void TestMakingMethods::olderFilePredictsAsBefore()
     QVERIFY2(pretreated, qPrintable(boxes.join(QLatin1String(" | "))));
     std::unique_ptr<NodeMatrix> treatedNew(TestFixtures::rowsOf(*treatedAgain, 50, 59));
     QVERIFY(TestSupport::nearScaled(predicted(pretreated), appliedDirectly(again, *treatedNew), 1e-10));
+}
+
+// ------------------------------------------------- data cut to some columns
+
+// Treats raw rows as a maker on some columns did: those columns, then the
+// methods (SNV, an SG derivative with the dialogs' parameters), then the
+// variables a selection in record kept.
+static std::unique_ptr<NodeMatrix> cutAndTreat(const NodeMatrix& raw, int first, int last, bool snv, bool sg,
+                                               const NodeBase* record)
+{
+    std::unique_ptr<NodeMatrix> out(static_cast<NodeMatrix*>(raw.CloneForComputation()));
+    if (!cutColumns(*out, range(first, last)))
+        return nullptr;
+    const KVB_OrvaneDLL_Control_Data control;
+    NodeCommandPretreatSNV s;
+    NodeCommandPretreatDerivativeSG d;
+    d.copyParmsFrom(NodeCommandPretreatDerivativeSG::defaultRecord());
+    if ((snv && s.Apply2Matrix(out.get(), {}, false, control) != 0)
+        || (sg && d.Apply2Matrix(out.get(), {}, false, control) != 0))
+        return nullptr;
+    const std::unique_ptr<NodeBatchTreatment> made = MakingMethods::of(record);
+    for (const NodeBase* m : made ? made->GetChildren() : QList<NodeBase*>())
+        if (const auto* selection = qobject_cast<const NodeCommandVarSel*>(m)) {
+            QVector<int> cols;
+            for (unsigned int c : selection->getSelectedIndex())
+                cols << int(c);
+            if (!cutColumns(*out, cols))
+                return nullptr;
+        }
+    return out;
+}
+
+void TestMakingMethods::dataCutToColumns_data()
+{
+    QTest::addColumn<QString>("maker");
+    QTest::newRow("VIP-PLS on a column set") << QStringLiteral("selection");
+    QTest::newRow("SNV on a subset of rows and columns") << QStringLiteral("pretreatment");
+    QTest::newRow("Apply Batch on a row set and a column set") << QStringLiteral("batch");
+}
+
+// Data cut to some columns record the cut by variable: raw spectra of all
+// the columns, of this project (by GUID) or imported again (by wavelength),
+// are cut to the same variables before the methods, through every dialog,
+// and after saving and reading.
+void TestMakingMethods::dataCutToColumns()
+{
+    QFETCH(QString, maker);
+    open();
+    if (QTest::currentTestFailed())
+        return;
+    NodeBase* model = nullptr;
+    NodeMatrix* treated = nullptr;
+    std::function<std::unique_ptr<NodeMatrix>(const NodeMatrix&)> treat;
+    QString cut;
+    if (maker == QLatin1String("selection")) {
+        treated = vipFromTree(colSet(m_gasoline, QStringLiteral("cols 201-400"), 200, 399));
+        QVERIFY(treated);
+        QVERIFY2(treated->getMatCol() < 200, qPrintable(QStringLiteral("%1: %2").arg(treated->getMatCol()).arg(recordNames(treated).join(QLatin1String(", ")))));
+        model = plsFromTree(rowSet(treated, QStringLiteral("calibration"), 0, 49));
+        treat = [treated](const NodeMatrix& raw) { return cutAndTreat(raw, 200, 399, false, false, treated); };
+        cut = QStringLiteral("Variables (cols 201-400)");
+    } else if (maker == QLatin1String("pretreatment")) {
+        m_window->treeModel()->beginResetModel();
+        auto* subset = new NodeMatrixSubSet(QStringLiteral("rows 1-50, cols 101-200"), m_gasoline, range(0, 49),
+                                            range(100, 199), m_gasoline->GetSubNode(NodeType::FolderSubSets, true));
+        m_window->treeModel()->endResetModel();
+        treated = pretreatFromTree(subset, NodeType::CommandPretreatSNV);
+        QVERIFY(treated);
+        QCOMPARE(treated->getMatCol(), 100);
+        model = plsFromTree(treated);
+        treat = [](const NodeMatrix& raw) { return cutAndTreat(raw, 100, 199, true, false, nullptr); };
+        cut = QStringLiteral("Variables (rows 1-50, cols 101-200)");
+    } else {
+        NodeBase* rows = rowSet(m_gasoline, QStringLiteral("calibration"), 0, 49);
+        NodeBase* cols = colSet(m_gasoline, QStringLiteral("cols 201-400"), 200, 399);
+        model = applyBatch(projectBatch(QStringLiteral("SNV, derivative and PLS"), true), rows, cols);
+        treat = [](const NodeMatrix& raw) { return cutAndTreat(raw, 200, 399, true, true, nullptr); };
+        cut = QStringLiteral("Variables (cols 201-400)");
+    }
+    auto* pls = qobject_cast<NodeModelX*>(model);
+    QVERIFY2(pls, qPrintable(maker));
+    // The record starts with the cut, by name.
+    const QStringList chain = recordNames(pls->getTrainMatrix());
+    QVERIFY2(!chain.isEmpty() && chain.first() == cut, qPrintable(chain.join(QLatin1String(", "))));
+    if (treated)
+        QCOMPARE(recordNames(treated), chain);
+
+    std::unique_ptr<NodeMatrix> rawNew(TestFixtures::rowsOf(*m_gasoline, 50, 59));
+    std::unique_ptr<NodeMatrix> treatedNew = treat(*rawNew);
+    QVERIFY(treatedNew);
+    const arma::mat expected = appliedDirectly(pls, *treatedNew);
+    QVERIFY(!expected.is_empty());
+    QVERIFY2(expected.min() > 80.0 && expected.max() < 95.0, qPrintable(QString::number(expected.min())));
+
+    // Rows of the raw matrix (matched by GUID) and the same rows imported
+    // again (by wavelength), through the Home and menu dialogs.
+    NodeMatrix* newRaw = imported(QStringLiteral("new raw"), 50, 59);
+    QVERIFY(newRaw);
+    QStringList boxes;
+    struct Use { bool home; NewSampleEntry entry; NodeBase* samples; const char* what; };
+    for (const Use& use : {Use{true, RegressionPrediction, m_new, "Home prediction, rows of the matrix"},
+                           Use{true, RegressionPrediction, newRaw, "Home prediction, rows imported again"},
+                           Use{false, RegressionValidation, m_new, "menu validation, rows of the matrix"}}) {
+        QStringList methods;
+        QString note;
+        NodeBase* result = newSampleDialog(use.home, use.entry, pls, use.samples, &boxes, &methods, &note);
+        QVERIFY2(result, qPrintable(QStringLiteral("%1: %2").arg(QLatin1String(use.what), boxes.join(QLatin1String(" | ")))));
+        QVERIFY2(note.isEmpty(), qPrintable(note));
+        QVERIFY2(!methods.isEmpty() && methods.first() == QStringLiteral("[x] ") + cut,
+                 qPrintable(methods.join(QLatin1String(", "))));
+        QVERIFY2(TestSupport::nearScaled(predicted(result), expected, 1e-10), use.what);
+    }
+    // Reversed, the same rows are refused with both ranges named.
+    NodeMatrix* reversed = imported(QStringLiteral("new reversed"), 50, 59, 0.0, true);
+    QString note;
+    QVERIFY(!newSampleDialog(true, RegressionPrediction, pls, reversed, &boxes, nullptr, &note));
+    QVERIFY2(boxes.join(QLatin1Char(' ')).contains(QStringLiteral("other way round")),
+             qPrintable(boxes.join(QLatin1String(" | "))));
+    QVERIFY2(note.contains(QStringLiteral("other way round")), qPrintable(note));
+
+    // Saved and read again, imported rows are cut the same way.
+    const QString file = m_dir.filePath(QStringLiteral("cut.nzk"));
+    const ProjectFile::Result saved = ProjectFile::save(m_window->project(), file);
+    QVERIFY2(saved.ok(), qPrintable(saved.message));
+    ProjectFile::Result read;
+    std::unique_ptr<NodeProject> reopened = ProjectFile::read(file, &read);
+    QVERIFY2(reopened && read.leftOut.isEmpty(), qPrintable(read.message));
+    auto* again = qobject_cast<NodeModelX*>(reopened->FindNodeInWholeTree(pls->GetGUID()));
+    QVERIFY(again);
+    QCOMPARE(recordNames(again->getTrainMatrix()), chain);
+    NodeBatchTreatment4NewSample run;
+    run.setRequest(NewSampleRequest::Prediction);
+    NodeBase* out = nullptr;
+    QCOMPARE(run.Apply2Matrix(again, nullptr, out, newRaw, true, {}, KVB_OrvaneDLL_Control_Data()), 0);
+    std::unique_ptr<NodeBase> result(out);
+    QVERIFY(TestSupport::nearScaled(predicted(result.get()), expected, 1e-10));
+}
+
+// Samples on another wavelength axis than the model's data are refused with
+// both ranges named, before and after pretreatment; samples without an axis
+// are matched by position and the dialog says so.
+void TestMakingMethods::samplesOnAnotherAxis()
+{
+    open();
+    if (QTest::currentTestFailed())
+        return;
+    NodeBase* raw = plsFromTree(rowSet(m_gasoline, QStringLiteral("calibration"), 0, 49));
+    const Made tree = make(QStringLiteral("tree"));
+    QVERIFY(raw && tree.model);
+    const double step = m_gasoline->getRowX()[1] - m_gasoline->getRowX()[0];
+    struct Case { const char* what; double shift; bool reversed; double scale; const char* says; };
+    const Case cases[] = {
+        {"reversed", 0.0, true, 1.0, "other way round"},
+        {"shifted one step", step, false, 1.0, "wavelengths are"},
+        {"another range", 4100.0, false, 1.0, "wavelengths are"},   // 5000 to 5800
+    };
+    const Variables model = Variables::of(*m_gasoline);
+    for (const Case& c : cases) {
+        NodeMatrix* samples = imported(QLatin1String(c.what), 50, 59, c.shift, c.reversed, true, c.scale);
+        QVERIFY(samples);
+        const QString theirs = Variables::of(*samples).describe();
+        for (NodeBase* m : {raw, tree.model}) {
+            QStringList boxes;
+            QString note;
+            QVERIFY2(!newSampleDialog(true, RegressionPrediction, m, samples, &boxes, nullptr, &note), c.what);
+            const QString all = boxes.join(QLatin1Char(' '));
+            QVERIFY2(all.contains(QLatin1String(c.says)) && all.contains(theirs) && all.contains(model.describe()),
+                     qPrintable(QStringLiteral("%1: %2").arg(QLatin1String(c.what), all)));
+            QVERIFY2(note.contains(theirs), qPrintable(note));
+        }
+    }
+    // Without an axis: by position, said so, the same numbers.
+    NodeMatrix* noAxis = imported(QStringLiteral("new without axis"), 50, 59, 0.0, false, false);
+    std::unique_ptr<NodeMatrix> rawNew(TestFixtures::rowsOf(*m_gasoline, 50, 59));
+    QStringList boxes;
+    QString note;
+    NodeBase* result = newSampleDialog(true, RegressionPrediction, tree.model, noAxis, &boxes, nullptr, &note);
+    QVERIFY2(result, qPrintable(boxes.join(QLatin1String(" | "))));
+    QVERIFY2(note.contains(QStringLiteral("by position")), qPrintable(note));
+    QVERIFY(TestSupport::nearScaled(predicted(result), appliedDirectly(tree.model, *tree.treat(*rawNew)), 1e-10));
+}
+
+// Samples made by a chain the model's does not start with are refused,
+// both chains named.
+void TestMakingMethods::samplesMadeAnotherWay()
+{
+    open();
+    if (QTest::currentTestFailed())
+        return;
+    const Made tree = make(QStringLiteral("tree"));   // SNV, then the SG derivative
+    QVERIFY(tree.model);
+    NodeMatrix* msc = pretreatFromTree(m_gasoline, NodeType::CommandPretreatMSC);
+    NodeMatrix* other = msc ? pretreatFromTree(msc, NodeType::CommandPretreatDerivativeSG) : nullptr;
+    QVERIFY(other);
+    NodeBase* rows = rowSet(other, QStringLiteral("MSC and derivative new samples"), 50, 59);
+    QStringList boxes;
+    QString note;
+    QVERIFY(!newSampleDialog(true, RegressionPrediction, tree.model, rows, &boxes, nullptr, &note));
+    const QStringList theirs = recordNames(other);
+    const QStringList ours = recordNames(qobject_cast<NodeModelX*>(tree.model)->getTrainMatrix());
+    for (const QString& text : {boxes.join(QLatin1Char(' ')), note})
+        for (const QString& name : theirs + ours)
+            QVERIFY2(text.contains(NodeText::shown(name)), qPrintable(name + QLatin1String(": ") + text));
+    // Pretreated rows fed to a model of raw data: refused as well.
+    NodeBase* raw = plsFromTree(rowSet(m_gasoline, QStringLiteral("calibration"), 0, 49));
+    QVERIFY(!newSampleDialog(true, RegressionPrediction, raw, rows, &boxes, nullptr, &note));
+    QVERIFY2(note.contains(QStringLiteral("no method")), qPrintable(note));
+}
+
+// A selection keeps the variables it selected: a position changed behind
+// its back (as an edited file would) is caught by wavelength, not predicted.
+void TestMakingMethods::selectionKeepsItsVariables()
+{
+    open();
+    if (QTest::currentTestFailed())
+        return;
+    const Made made = make(QStringLiteral("variable selection"));
+    auto* model = qobject_cast<NodeModelX*>(made.model);
+    QVERIFY(model);
+    NodeCommandVarSel* selection = nullptr;
+    for (NodeBase* m : model->getTrainMatrix()->GetSubNode(NodeType::BatchTreatment, false)->GetChildren())
+        if (auto* s = qobject_cast<NodeCommandVarSel*>(m))
+            selection = s;
+    QVERIFY(selection);
+    std::unique_ptr<NodeMatrix> rawNew(TestFixtures::rowsOf(*m_gasoline, 50, 59));
+    NodeBatchTreatment4NewSample run;
+    run.setRequest(NewSampleRequest::Prediction);
+    QStringList messages;
+    connect(&run, &NodeBase::reportMsg, this, [&](QSharedPointer<Msg> m) { messages << m->text(); });
+    NodeBase* out = nullptr;
+    QCOMPARE(run.Apply2Matrix(model, nullptr, out, rawNew.get(), true, {}, KVB_OrvaneDLL_Control_Data()), 0);
+    delete out;
+    // One position moved to a variable the selection did not keep.
+    arma::Col<unsigned int> kept = selection->getSelectedIndex();
+    unsigned int other = 0;
+    while (arma::any(kept == other))
+        ++other;
+    kept(kept.n_elem / 2) = other;
+    selection->setSelectedIndex(kept);
+    out = nullptr;
+    const int code = run.Apply2Matrix(model, nullptr, out, rawNew.get(), true, {}, KVB_OrvaneDLL_Control_Data());
+    QVERIFY2(code == -2 && !out, qPrintable(QStringLiteral("%1: %2").arg(code).arg(messages.join(QLatin1String(" | ")))));
+    QVERIFY2(messages.join(QLatin1Char(' ')).contains(QStringLiteral("wavelength")), qPrintable(messages.join(QLatin1String(" | "))));
 }
 
 QTEST_MAIN(TestMakingMethods)

@@ -393,7 +393,10 @@ void VarSelectBaseDialog::applySelection(NodeCommandVarSel* command)
     // The selected matrix records what made the chosen data, then this
     // selection, so that a model built on it selects the same variables of
     // new samples.
-    if (code != 0 || !MakingMethods::record(nodeOfGuid(m_chosenGuids.first()), *copy, {command})) {
+    if (code != 0 || !MakingMethods::record(MakingMethods::listedSource(nodeOfGuid(m_chosenGuids.first()),
+                                                               m_chosenGuids.size() > 1 ? nodeOfGuid(m_chosenGuids.at(1))
+                                                                                        : nullptr),
+                                   *copy, {command})) {
         showCalculationFailed();
         return;
     }

@@ -1,6 +1,7 @@
 #include "nodes/commands/MakingMethods.h"
 
 #include "nodes/commands/NodeCommand.h"
+#include "nodes/commands/NodeCommandColumns.h"
 #include "nodes/commands/NodeCommandPretreat.h"
 #include "nodes/core/NodeTypes.h"
 #include "nodes/matrix/NodeMatrix.h"
@@ -69,8 +70,28 @@ QString stepName(const QString& what, const QString& which)
 
 std::unique_ptr<NodeBatchTreatment> of(const NodeBase* node, bool ownBatch)
 {
-    if (auto* set = qobject_cast<const NodeMatrixSubSet*>(node))
-        node = set->getParentMatrix();
+    if (auto* set = qobject_cast<const NodeMatrixSubSet*>(node)) {
+        // The parent's record, then the columns the set keeps where it
+        // keeps other columns than the parent's, in the parent's order.
+        std::unique_ptr<NodeBatchTreatment> batch = of(set->getParentMatrix(), ownBatch);
+        const NodeMatrix* parent = set->getParentMatrix();
+        if (!batch || !parent)
+            return batch;
+        QVector<int> kept;
+        bool all = set->getMatColNum() == parent->getMatCol();
+        for (int c = 0; c < set->getMatColNum(); ++c) {
+            kept << set->parentCol(c);
+            all = all && kept.last() == c;
+        }
+        if (all)
+            return batch;
+        NodeCommandColumns* step = NodeCommandColumns::cut(*parent, kept, set->GetName());
+        if (!step || !batch->PushBackChildNode(step)) {
+            delete step;
+            return nullptr;
+        }
+        return batch;
+    }
     const NodeBase* stored =
         node ? const_cast<NodeBase*>(node)->GetSubNode(NodeType::BatchTreatment, false) : nullptr;
     auto batch = std::make_unique<NodeBatchTreatment>(stored ? stored->GetName() : recordName());
@@ -113,6 +134,18 @@ bool record(const NodeBase* from, NodeMatrix& made, const QList<const NodeBase*>
     if (!before)
         return false;
     return recordBatch(before.get(), made, methods);
+}
+
+const NodeBase* listedSource(const NodeBase* first, const NodeBase* second)
+{
+    const auto* a = qobject_cast<const NodeMatrixSubSet*>(first);
+    const auto* b = qobject_cast<const NodeMatrixSubSet*>(second);
+    if (a && b && a->getParentMatrix() == b->getParentMatrix()) {
+        if (a->kind() == NodeMatrixSubSet::Kind::RowSet)
+            return second;
+        return first;
+    }
+    return first;
 }
 
 bool same(const NodeBase* a, const NodeBase* b)

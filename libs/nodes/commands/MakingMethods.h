@@ -37,7 +37,8 @@ QString stepName(const QString& what, const QString& which);
 // The methods that made node, as a new batch of copies (empty for imported
 // data, never null):
 // - a matrix: its record;
-// - a set: its parent matrix's;
+// - a set: its parent matrix's, followed, where the set keeps other
+//   columns than its parent's, by the cut to them (NodeCommandColumns);
 // - a result matrix of a model (scores, loadings, ...): a step that cannot
 //   be repeated, named after it;
 // - a model's copy of its data: its record, then the methods of the model's
@@ -60,6 +61,11 @@ bool keeps(const NodeBase* method);
 // record keeps (no model command, no method passed over). False when a copy
 // cannot be made.
 bool appendMethods(NodeBatchTreatment& batch, const NodeBase* from);
+
+// The node whose record describes data listed as first, or as first and
+// second (a row set and a column set of one matrix: the column set, whose
+// record holds the cut to its columns).
+const NodeBase* listedSource(const NodeBase* first, const NodeBase* second = nullptr);
 
 // Whether a and b are the same method done the same way (NodeCommand::
 // sameMethodAs); false for anything that is not a command.

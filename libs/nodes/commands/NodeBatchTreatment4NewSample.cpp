@@ -15,6 +15,7 @@
 #include "nodes/matrix/NodeMatrix.h"
 #include "nodes/matrix/NodeMatrixDataRef.h"
 #include "nodes/matrix/NodeMatrixSubSet.h"
+#include "nodes/matrix/Variables.h"
 #include "nodes/models/ModelResultNodes.h"
 #include "nodes/models/NodeModel.h"
 #include "nodes/models/NodeModelTransfer.h"
@@ -49,6 +50,19 @@ std::unique_ptr<NodeMatrix> keepColumns(NodeMatrix& data, const QVector<int>& co
     if (out)
         out->SetName(data.GetName());
     return out;
+}
+
+// Puts the columns of data that a match by GUID found in the order it found
+// them, leaving out the others; false when they cannot be kept.
+bool inChainOrder(const VariableMatch& match, std::unique_ptr<NodeMatrix>& data)
+{
+    if (match.by != VariableMatch::By::Guid || (match.inOrder() && match.columns.size() == data->getMatCol()))
+        return true;
+    std::unique_ptr<NodeMatrix> selected = keepColumns(*data, match.columns);
+    if (!selected)
+        return false;
+    data = std::move(selected);
+    return true;
 }
 
 } // namespace NewSampleRunSteps
@@ -112,15 +126,26 @@ int NodeBatchTreatment4NewSample::guarded(const NodeModelX* model, const NodeMod
 
 int NodeBatchTreatment4NewSample::treatAsCalibration(const NodeModelX& model, const NodeMatrix& samples,
                                                      std::unique_ptr<NodeMatrix>& treated, const QStringList& yNames,
-                                                     const KVB_OrvaneDLL_Control_Data& control)
+                                                     const KVB_OrvaneDLL_Control_Data& control, bool againstModel)
 {
-    const std::unique_ptr<NodeBatchTreatment> batch = NewSampleMethods(&model, &samples).toApply();
+    const NewSampleMethods form(&model, &samples);
+    const std::unique_ptr<NodeBatchTreatment> batch = form.toApply();
     if (!batch)
         return fail(tr("The methods of the model cannot be copied."), -1);
+    const QString refused = againstModel ? form.refusal() : form.foreignReason();
+    if (!refused.isEmpty())
+        return fail(refused, -2);
     treated = NewSampleRunSteps::plainCopy(samples);
-    if (!treated)
+    if (!treated || (againstModel && !NewSampleRunSteps::inChainOrder(form.match(), treated)))
         return fail(tr("The samples cannot be copied."), -1);
-    const int code = applyBatch(batch.get(), treated, false, yNames, control, nullptr, nullptr);
+    int code = applyBatch(batch.get(), treated, false, yNames, control, nullptr, nullptr);
+    if (code == 0 && againstModel) {
+        const VariableMatch m = NewSampleMethods::matchModel(&model, Variables::of(*treated));
+        if (!m.ok())
+            code = fail(m.error, -2);
+        else if (!NewSampleRunSteps::inChainOrder(m, treated))
+            code = fail(tr("The samples cannot be copied."), -1);
+    }
     if (code != 0)
         treated.reset();
     return code;
@@ -155,22 +180,18 @@ int NodeBatchTreatment4NewSample::applyBatch(const NodeBatchTreatment* batch, st
             // kept none, or variables the samples do not have, selects
             // nothing the model can take.
             const arma::Col<unsigned int>& kept = varsel->getSelectedIndex();
-            const int cols = int(data->getMat()->n_cols);
             if (kept.is_empty())
                 return fail(tr("The variable selection \"%1\" holds no selected variables.").arg(child->GetName()), -1);
-            if (int(kept.max()) >= cols)
-                return fail(tr("Data not Matched with the Model! \"%1\" selects variable %2, the samples have %3.")
-                                .arg(child->GetName())
-                                .arg(kept.max() + 1)
-                                .arg(cols),
-                            -2);
+            // The samples must hold the variables the selection was made
+            // on (by GUID, wavelength or count); then it keeps its own.
+            Variables source = varsel->sourceVariables();
+            source.count = varsel->getVarCount();
             QVector<int> keep;
             for (unsigned int c : kept)
                 keep << int(c);
-            std::unique_ptr<NodeMatrix> selected = keepColumns(*data, keep);
-            if (!selected)
-                return fail(tr("The variables of \"%1\" cannot be selected.").arg(child->GetName()), -1);
-            data = std::move(selected);
+            QString error;
+            if (!cutToVariables(*data, source, keep, error))
+                return fail(tr("\"%1\": %2").arg(child->GetName(), error), -2);
         } else if (auto* cmd = qobject_cast<NodeCommand*>(command.get())) {
             connect(cmd, &NodeBase::reportMsg, this, &NodeBase::reportMsg, Qt::DirectConnection);
             // A pretreatment treats the samples with what it fitted on the
@@ -208,11 +229,19 @@ int NodeBatchTreatment4NewSample::run(const NodeModelX* model, const NodeModelTr
         return fail(tr("There are no samples to apply the model to."), -1);
     if (!NewSampleResults::appliedKind(model))
         return fail(NewSampleResults::refusal(model), -1);
-    // Without a batch: the methods that made the model's data, less those
-    // the samples record already.
+    // Samples made another way, or whose variables are not those the chain
+    // takes, are refused with the reason. Without a batch: the methods that
+    // made the model's data, less those the samples record already.
+    const NewSampleMethods form(transfer ? static_cast<const NodeBase*>(transfer) : model, newSamples);
+    if (!form.valid())
+        return fail(tr("The methods of the model cannot be copied."), -1);
+    // (A caller's batch is checked below for the variables it takes.)
+    const QString refused = batch ? form.foreignReason() : form.refusal();
+    if (!refused.isEmpty())
+        return fail(refused, -2);
     std::unique_ptr<NodeBatchTreatment> chain;
     if (!batch) {
-        chain = NewSampleMethods(transfer ? static_cast<const NodeBase*>(transfer) : model, newSamples).toApply();
+        chain = form.toApply();
         if (!chain)
             return fail(tr("The methods of the model cannot be copied."), -1);
         batch = chain.get();
@@ -221,6 +250,18 @@ int NodeBatchTreatment4NewSample::run(const NodeModelX* model, const NodeModelTr
     std::unique_ptr<NodeMatrix> data = plainCopy(*newSamples);
     if (!data)
         return fail(tr("The samples cannot be copied."), -1);
+    // The samples must hold the variables the batch takes (as the chain
+    // does: NewSampleMethods); those of this project hold them by GUID, in
+    // any order, and are put in the batch's.
+    if (!transfer) {
+        const VariableMatch in = chain ? form.match()
+                                       : VariableMatch::of(NewSampleMethods::neededBy(batch->GetChildren(), 0, model),
+                                                           Variables::of(*data));
+        if (!in.ok())
+            return fail(in.error, -2);
+        if (!inChainOrder(in, data))
+            return fail(tr("The samples cannot be copied."), -1);
+    }
     std::vector<std::unique_ptr<NodeMatrix>> steps;
     std::unique_ptr<NodeBase> batchCopy;
     if (batch) {
@@ -231,7 +272,13 @@ int NodeBatchTreatment4NewSample::run(const NodeModelX* model, const NodeModelTr
     }
     if (transfer) {
         // Slave spectra, treated as the model's data were, onto the master
-        // instrument: the transfer was learned on its samples in that form.
+        // instrument: the transfer was learned on its samples in that form,
+        // whose variables they must hold.
+        const VariableMatch slave = VariableMatch::of(transfer->slaveVariables(), Variables::of(*data));
+        if (!slave.ok())
+            return fail(tr("The samples do not fit the slave set the transfer learned on: %1").arg(slave.error), -2);
+        if (!inChainOrder(slave, data))
+            return fail(tr("The samples cannot be copied."), -1);
         arma::mat mapped;
         if (!transfer->mapSpectra(*data->getMat(), mapped))
             return fail(tr("Data not Matched with the Model! The slave spectra do not have the transfer's "
@@ -239,25 +286,19 @@ int NodeBatchTreatment4NewSample::run(const NodeModelX* model, const NodeModelTr
         data->setMat(mapped);
     }
 
-    // The model's variables: by GUID when the samples carry them all (a set
-    // of the training matrix), else by count.
-    const QStringList& modelVars = model->getAllVariableGUIDs();
-    const QStringList& cols = data->getColGUIDs();
-    const int p = model->getXVariableCount();
-    if (!modelVars.isEmpty() && modelVars.size() != data->getMatCol()) {
-        QVector<int> keep;
-        for (const QString& g : modelVars) {
-            const int c = cols.indexOf(g);
-            if (c < 0)
-                break;
-            keep << c;
-        }
-        if (keep.size() == modelVars.size()) {
-            std::unique_ptr<NodeMatrix> selected = keepColumns(*data, keep);
-            if (selected)
-                data = std::move(selected);
-        }
+    // The treated samples meet the model's variables: by GUID where they
+    // carry them (samples of this project), by wavelength where both have
+    // an axis (what the methods kept or selected must be what the model
+    // was fitted to), else by count. Mapped slave spectra are in the
+    // master's form by count alone.
+    if (!transfer) {
+        const VariableMatch m = NewSampleMethods::matchModel(model, Variables::of(*data));
+        if (!m.ok())
+            return fail(m.error, -2);
+        if (!inChainOrder(m, data))
+            return fail(tr("The samples cannot be copied."), -1);
     }
+    const int p = model->getXVariableCount();
     if (p > 0 && data->getMatCol() != p)
         return fail(tr("Data not Matched with the Model! The samples have %1 variables, the model %2.")
                         .arg(data->getMatCol()).arg(p), -2);

@@ -81,8 +81,12 @@ public:
     // the methods that made the model's data, pretreatments as fitted,
     // variable selections). Codes as above; a failure sends one message and
     // leaves treated empty.
+    // With againstModel the samples' variables must be the model's (the
+    // master set, an update's samples); without, they are another
+    // instrument's (a slave set) and only what made them is checked.
     int treatAsCalibration(const NodeModelX& model, const NodeMatrix& samples, std::unique_ptr<NodeMatrix>& treated,
-                           const QStringList& yNames, const KVB_OrvaneDLL_Control_Data& control);
+                           const QStringList& yNames, const KVB_OrvaneDLL_Control_Data& control,
+                           bool againstModel = true);
 
 private:
     // The batch's commands in order on data; each command's output is

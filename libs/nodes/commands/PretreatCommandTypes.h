@@ -66,6 +66,9 @@ constexpr int CommandPretreatBaseLineRemoveManual = 0x11601;
 constexpr int CommandPretreatBaseLineRemoveAirPLS = 0x11602;
 constexpr int CommandPretreatBaseLineRemoveOffset = 0x11603;
 
+// A step of a record: the data were cut to some columns of their source.
+constexpr int CommandColumns = 0x11700;
+
 } // namespace NodeType
 } // namespace Interfaces
 } // namespace KVB

@@ -77,6 +77,13 @@ void NodeModelTransfer::Save2XML_Content(QDomDocument& doc, QDomElement& content
     XMLIO::saveMatrix(doc, e, QStringLiteral("B"), arma::mat(m_b));
     XMLIO::saveMatrix(doc, e, QStringLiteral("Slope"), arma::mat(m_slope));
     XMLIO::saveMatrix(doc, e, QStringLiteral("Offset"), arma::mat(m_offset));
+    if (m_slaveVariables.known()) {
+        e.setAttribute(QStringLiteral("slaveCount"), m_slaveVariables.count);
+        if (m_slaveVariables.guids.size() == m_slaveVariables.count)
+            XMLIO::saveStringList(doc, e, QStringLiteral("SlaveGUIDs"), m_slaveVariables.guids, true);
+        if (m_slaveVariables.hasAxis())
+            XMLIO::saveMatrix(doc, e, QStringLiteral("SlaveAxis"), arma::mat(m_slaveVariables.axis));
+    }
     content.appendChild(e);
 }
 
@@ -101,6 +108,18 @@ void NodeModelTransfer::ReadFromXML_Content(QDomElement& content)
     if (Method(method) == Method::SlopeBias
         && (slope.n_elem != offset.n_elem || slope.is_empty() || arma::any(arma::vectorise(slope) == 0.0)))
         bad(tr("the slope/bias correction has the wrong size"));
+    Variables slave;
+    slave.count = NodeContentIO::readInt(e, QStringLiteral("slaveCount"), 0, 0, 10000000);
+    if (slave.count > 0) {
+        slave.guids = XMLIO::readStringList(e, QStringLiteral("SlaveGUIDs"), true);
+        const arma::mat axis = XMLIO::readMatrix(e, QStringLiteral("SlaveAxis"));
+        if ((!slave.guids.isEmpty() && slave.guids.size() != slave.count)
+            || (!axis.is_empty() && (axis.n_rows != 1 || axis.n_cols != arma::uword(slave.count) || !axis.is_finite())))
+            bad(tr("the slave's variables do not match their count"));
+        if (!axis.is_empty())
+            slave.axis = axis;
+    }
+    m_slaveVariables = slave;
     m_code = code;
     m_method = Method(method);
     m_F = F;

@@ -3,6 +3,7 @@
 #include <armadillo>
 
 #include "nodes/core/NodeBase.h"
+#include "nodes/matrix/Variables.h"
 
 namespace KVB {
 namespace Interfaces {
@@ -46,6 +47,11 @@ public:
     const arma::rowvec& getB() const { return m_b; }
     const arma::rowvec& getSlope() const { return m_slope; }
     const arma::rowvec& getOffset() const { return m_offset; }
+    // The variables of the slave set the transfer learned on, treated as
+    // the model's data were (unknown in files of earlier versions): new
+    // slave spectra must hold the same.
+    const Variables& slaveVariables() const { return m_slaveVariables; }
+    void setSlaveVariables(const Variables& v) { m_slaveVariables = v; }
 
     void Save2XML_Content(QDomDocument& doc, QDomElement& content) override;
     void ReadFromXML_Content(QDomElement& content) override;
@@ -59,6 +65,7 @@ private:
     Method m_method = Method::None;
     arma::mat m_F;
     arma::rowvec m_b, m_slope, m_offset;
+    Variables m_slaveVariables;
 };
 
 } // namespace Interfaces

@@ -73,9 +73,16 @@ void NodeModelX::adoptSources(const NodeMatrix& train, const NodeBatchTreatment*
         PushBackChildNode(batch->Clone());
 
     m_variables = int(train.getMat()->n_cols);
+    m_recordsMaking = true;
     m_samplesAll = train.getRowGUIDs();
     m_variablesAll = train.getColGUIDs();
     setMarked({}, {});
+}
+
+bool NodeModelX::knowsHowDataWereMade() const
+{
+    const NodeMatrix* data = getTrainMatrix();
+    return m_recordsMaking || (data && const_cast<NodeMatrix*>(data)->GetSubNode(NodeType::BatchTreatment, false));
 }
 
 NodeMatrix* NodeModelX::getTrainMatrix() const
@@ -110,6 +117,8 @@ void NodeModelX::Save2XML_Content(QDomDocument& doc, QDomElement& content)
         return;
     QDomElement e = doc.createElement(QStringLiteral("ModelSource"));
     e.setAttribute(QStringLiteral("variables"), m_variables);
+    if (m_recordsMaking)
+        e.setAttribute(QStringLiteral("recordsMaking"), 1);
     XMLIO::saveStringList(doc, e, QStringLiteral("SamplesAll"), m_samplesAll, true);
     XMLIO::saveStringList(doc, e, QStringLiteral("SamplesMarked"), m_samplesMarked, true);
     XMLIO::saveStringList(doc, e, QStringLiteral("SamplesUnmarked"), m_samplesUnmarked, true);
@@ -138,6 +147,7 @@ void NodeModelX::ReadFromXML_Content(QDomElement& content)
         || modelListRest(va, vm) != vu || (!va.isEmpty() && va.size() != variables))
         throw FileFormatError(NodeModelX::tr("Model: the sample and variable lists do not agree."));
     m_variables = variables;
+    m_recordsMaking = e.attribute(QStringLiteral("recordsMaking")) == QLatin1String("1");
     m_samplesAll = sa;
     m_samplesMarked = sm;
     m_samplesUnmarked = su;

@@ -27,6 +27,11 @@ public:
     explicit NodeModelX(const QString& name = QString(), NodeBase* parent = nullptr);
 
     int getXVariableCount() const { return m_variables; }
+    // Whether the model knows how its data were made: made by this version
+    // (its copy of the data then records the methods, or none for data as
+    // imported), or its copy holds a record. A model of an earlier file
+    // without either cannot tell raw data from pretreated ones.
+    bool knowsHowDataWereMade() const;
 
     const QStringList& getAllSampleGUIDs() const { return m_samplesAll; }
     const QStringList& getMarkedSampleGUIDs() const { return m_samplesMarked; }
@@ -75,6 +80,7 @@ private:
     QString partsProblem() const;
 
     int m_variables = 0;
+    bool m_recordsMaking = false;
     QStringList m_samplesAll, m_samplesMarked, m_samplesUnmarked;
     QStringList m_variablesAll, m_variablesMarked, m_variablesUnmarked;
 };

@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include "nodes/commands/NodeBatchTreatment.h"
+#include "nodes/matrix/Variables.h"
 
 namespace KVB {
 namespace Interfaces {
@@ -24,7 +25,10 @@ class NodeModelX;
 // Samples that record the first methods of the chain themselves (their
 // record ends with them: a set of the calibration matrix, data pretreated
 // the same way) are not treated with those again; imported samples go
-// through all of it.
+// through all of it. Samples that record methods the chain does not start
+// with (made another way) are refused, and so are samples whose variables
+// are not those the chain takes where they join it (another wavelength
+// range, reversed, shifted: VariableMatch).
 class NewSampleMethods
 {
     Q_DECLARE_TR_FUNCTIONS(KVB::Interfaces::NewSampleMethods)
@@ -51,19 +55,55 @@ public:
     // The names of the methods the samples still need that the program
     // cannot repeat on them.
     QStringList cannotRepeat() const;
+    // The variables the samples must have where they join the chain (at
+    // applied()): those the first cut after it was made on (a column set's,
+    // a variable selection's), else the model's own where every method
+    // keeps the variables; nothing known (count 0) where a method before
+    // the first cut makes other variables (interpolation, a derivative
+    // that drops columns) or the model keeps none.
+    Variables needed() const { return m_needed; }
+    // How the samples met needed() (VariableMatch::By::Nothing without
+    // samples, or where nothing is known), and which of their columns hold
+    // the variables needed.
+    const VariableMatch& match() const { return m_match; }
+    // Why the samples cannot be brought into the model's form: they record
+    // methods the chain does not start with, or their variables are not
+    // those needed; empty when they can (or no samples were given).
+    QString refusal() const;
+    // The first half of that alone: why samples made another way are
+    // refused (slave spectra, whose variables meet the model only once
+    // mapped, are checked for this alone).
+    QString foreignReason() const;
     // One line for a dialog: the methods already in the samples (not
-    // applied again) and those that cannot be repeated; empty when there
-    // is nothing to tell.
+    // applied again), those that cannot be repeated, why the samples are
+    // refused, and that they are matched by position where no side has an
+    // axis; empty when there is nothing to tell.
     QString remark() const;
+
+    // The variables samples must have to go through methods from from on
+    // and then meet model (as needed() says of the chain).
+    static Variables neededBy(const QList<NodeBase*>& methods, int from, const NodeBase* model);
+    // The variables a model's data hold after every method (its copy of
+    // the data; the model's own list of variables where it keeps no copy).
+    static Variables modelVariables(const NodeBase* model);
+    // The reason samples that went through the chain cannot be applied to
+    // the model: their variables, matched as VariableMatch says, in match.
+    static VariableMatch matchModel(const NodeBase* model, const Variables& treated);
 
     // The reason no method of the chain from applied() on can be repeated
     // when one cannot, for the run's refusal.
     static QString cannotRepeatReason(const QString& method);
 
 private:
+
     std::unique_ptr<NodeBatchTreatment> m_chain;
     int m_dataCount = 0;
     int m_applied = 0;
+    // The samples' own record, when it holds methods the chain does not
+    // start with.
+    QStringList m_foreign;
+    Variables m_needed;
+    VariableMatch m_match;
 };
 
 } // namespace Interfaces

@@ -12,6 +12,7 @@
 #include "nodes/commands/NodeBatchTreatment4NewSample.h"
 #include "nodes/core/Msg.h"
 #include "nodes/matrix/NodeMatrix.h"
+#include "nodes/matrix/Variables.h"
 #include "nodes/models/NodeCommandModel.h"
 #include "nodes/models/NodeModel.h"
 #include "nodes/models/NodeModelTransfer.h"
@@ -448,10 +449,25 @@ int TransferRun::run(NodeBase* batch, NodeBase*& out, NodeMatrix* slave, NodeMat
     for (int i = 0; i < 4; ++i) {
         if (!sets[i] || sets[i]->isMatEmpty())
             continue;
-        const int code = runner.treatAsCalibration(*model, *sets[i], treated[i], QStringList(), control);
+        // The master set and an update's samples are the model's
+        // instrument; the slave set and the slave's new sets another's,
+        // checked against each other below.
+        const bool againstModel = i == 1 || cmd->GetNodeType() == NodeType::CommandModelUpdate;
+        const int code = runner.treatAsCalibration(*model, *sets[i], treated[i], QStringList(), control, againstModel);
         if (code != 0)
             return code;
     }
+    if (cmd->GetNodeType() != NodeType::CommandModelUpdate && treated[0])
+        for (int i = 2; i < 4; ++i) {
+            if (!treated[i])
+                continue;
+            const VariableMatch m = VariableMatch::of(Variables::of(*treated[0]), Variables::of(*treated[i]));
+            if (!m.ok()) {
+                report(NodeCommandModelTransferBase::tr("The slave's new samples do not fit the slave set: %1")
+                           .arg(m.error));
+                return -2;
+            }
+        }
     // Every check runs before the transfer's computation.
     const QString why = cmd->checkInputs(treated[0].get(), treated[1].get(), treated[2].get(), treated[3].get());
     if (!why.isEmpty()) {
@@ -466,6 +482,9 @@ int TransferRun::run(NodeBase* batch, NodeBase*& out, NodeMatrix* slave, NodeMat
     if (code != 0)
         return code;
     std::unique_ptr<NodeBase> result(made);
+    // New slave spectra must hold the slave set's variables.
+    if (auto* t = qobject_cast<NodeModelTransfer*>(result.get()); t && treated[0])
+        t->setSlaveVariables(Variables::of(*treated[0]));
 
     // The new sets applied to what the transfer made, their nodes under it;
     // the runner treats them as the model's data were.

@@ -35,6 +35,7 @@
 #include "nodes/commands/NodeCommandPretreatInterpolate.h"
 #include "nodes/commands/NodeCommandPretreatMSC.h"
 #include "nodes/commands/NodeCommandPretreatNoise.h"
+#include "nodes/commands/NodeCommandColumns.h"
 #include "nodes/commands/NodeCommandPretreatNormalize.h"
 #include "nodes/commands/NodeCommandPretreatNormalizeAreaNorm.h"
 #include "nodes/commands/NodeCommandPretreatNormalizeMaxNorm.h"
@@ -91,6 +92,7 @@ void registerCommandNodes()
     NodeFactrory::registerType(NodeType::CommandPretreatDerivativeSG, [] { return static_cast<NodeBase*>(new NodeCommandPretreatDerivativeSG()); });
     NodeFactrory::registerType(NodeType::CommandPretreatInterpolate, [] { return static_cast<NodeBase*>(new NodeCommandPretreatInterpolate()); });
     NodeFactrory::registerType(NodeType::CommandPretreatMSC, [] { return static_cast<NodeBase*>(new NodeCommandPretreatMSC()); });
+    NodeFactrory::registerType(NodeType::CommandColumns, [] { return static_cast<NodeBase*>(new NodeCommandColumns()); });
     NodeFactrory::registerType(NodeType::CommandPretreatNoise, [] { return static_cast<NodeBase*>(new NodeCommandPretreatNoise()); });
     NodeFactrory::registerType(NodeType::CommandPretreatNormalize, [] { return static_cast<NodeBase*>(new NodeCommandPretreatNormalize()); });
     NodeFactrory::registerType(NodeType::CommandPretreatNormalizeAreaNorm, [] { return static_cast<NodeBase*>(new NodeCommandPretreatNormalizeAreaNorm()); });

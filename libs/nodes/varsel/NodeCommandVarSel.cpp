@@ -12,6 +12,7 @@
 #include "algorithms/models/ModelCodes.h"
 #include "nodes/core/NodeFactrory.h"
 #include "nodes/io/FileFormatError.h"
+#include "nodes/matrix/Variables.h"
 #include "nodes/io/NodeContentIO.h"
 #include "nodes/io/XMLIO.h"
 #include "nodes/io/XmlText.h"
@@ -317,8 +318,25 @@ bool NodeCommandVarSel::sameMethodAs(const NodeCommand& other) const
     if (&other == this)
         return true;
     const auto* theirs = qobject_cast<const NodeCommandVarSel*>(&other);
-    return theirs && theirs->GetNodeType() == GetNodeType() && theirs->m_varCount == m_varCount
-           && theirs->m_selected.n_elem == m_selected.n_elem && arma::all(theirs->m_selected == m_selected);
+    if (!theirs || theirs->GetNodeType() != GetNodeType() || theirs->m_varCount != m_varCount
+        || theirs->m_selected.n_elem != m_selected.n_elem)
+        return false;
+    // By the variables kept where both know them, else by position.
+    const bool known = (m_source.guids.size() == m_varCount || m_source.hasAxis())
+                       && (theirs->m_source.guids.size() == m_varCount || theirs->m_source.hasAxis());
+    if (known)
+        return sameVariables(selectedVariables(), theirs->selectedVariables());
+    return arma::all(theirs->m_selected == m_selected);
+}
+
+Variables NodeCommandVarSel::selectedVariables() const
+{
+    QVector<int> at;
+    for (unsigned int i : m_selected)
+        at << int(i);
+    Variables source = m_source;
+    source.count = m_varCount;
+    return source.at(at);
 }
 
 bool NodeCommandVarSel::reSelectVar()
@@ -447,6 +465,7 @@ Result NodeCommandVarSel::runMethod(NodeMatrix* matrix, const QStringList& yName
 
     // The run succeeded: its result replaces the stored one.
     m_varCount = int(p);
+    m_source = Variables::of(*matrix);
     m_varList.clear();
     const QVector<QStringList>& colNames = matrix->getColNames();
     for (arma::uword j = 0; j < p; ++j) {
@@ -515,25 +534,10 @@ bool NodeCommandVarSel::cutToSelection(NodeMatrix* matrix, QString& error) const
             error = tr("the selection names variable %1 of %2.").arg(qulonglong(i) + 1).arg(X->n_cols);
             return false;
         }
-    const arma::uvec cols = arma::conv_to<arma::uvec>::from(m_selected);
-    QVector<QStringList> colNames = matrix->getColNames();
-    for (QStringList& line : colNames) {
-        QStringList kept;
-        for (unsigned int i : m_selected)
-            kept << (int(i) < line.size() ? line.at(int(i)) : QString());
-        line = kept;
-    }
-    QStringList colGUIDs;
+    QVector<int> cols;
     for (unsigned int i : m_selected)
-        colGUIDs << matrix->getColGUIDs().value(int(i));
-    const arma::mat& xRows = *matrix->getX();
-    const arma::mat newX = xRows.n_rows > 0 ? arma::mat(xRows.cols(cols)) : arma::mat(0, cols.n_elem);
-    const bool ok = matrix->resetData(QString(), arma::mat(X->cols(cols)), matrix->getRowNames(), colNames,
-                                      matrix->getRowNamesTitles(), matrix->getColNamesTitles(),
-                                      matrix->getRowNamesGUIDs(), matrix->getColNamesGUIDs(), matrix->getRowGUIDs(),
-                                      colGUIDs, matrix->getSampleClassTables(), *matrix->getY(),
-                                      matrix->getY_Title(), matrix->getYcolGUIDs(), newX, matrix->getX_Title(),
-                                      matrix->getXrowGUIDs(), matrix->GetParent(), true);
+        cols << int(i);
+    const bool ok = cutColumns(*matrix, cols);
     if (!ok)
         error = tr("the selected columns could not be kept.");
     return ok;
@@ -593,6 +597,10 @@ void NodeCommandVarSel::Save2XML_Content(QDomDocument& doc, QDomElement& content
         r.setAttribute(QStringLiteral("noiseCount"), m_noiseStored);
         r.setAttribute(QStringLiteral("direct"), joinIndices(m_direct));
         XMLIO::saveStringList(doc, r, QStringLiteral("VarList"), m_varList, false);
+        if (m_source.guids.size() == m_varCount)
+            XMLIO::saveStringList(doc, r, QStringLiteral("SourceGUIDs"), m_source.guids, true);
+        if (m_source.hasAxis())
+            XMLIO::saveMatrix(doc, r, QStringLiteral("SourceAxis"), arma::mat(m_source.axis));
         XMLIO::saveMatrix(doc, r, QStringLiteral("Values"), m_values);
         XMLIO::saveMatrix(doc, r, QStringLiteral("Loadings"), m_loadings);
         XMLIO::saveMatrix(doc, r, QStringLiteral("Correlations"), m_correlations);
@@ -633,6 +641,7 @@ void NodeCommandVarSel::ReadFromXML_Content(QDomElement& content)
     QStringList varList;
     arma::mat values, loadings, correlations;
     arma::Col<unsigned int> direct;
+    Variables source;
     const QDomElement r = content.firstChildElement(QStringLiteral("VarSelResult"));
     if (!r.isNull()) {
         varCount = NodeContentIO::readInt(r, QStringLiteral("varCount"), 0, 0, kMaxCount);
@@ -656,6 +665,17 @@ void NodeCommandVarSel::ReadFromXML_Content(QDomElement& content)
         for (unsigned int i : direct)
             if (i >= unsigned(varCount))
                 throw FileFormatError(NodeCommandVarSel::tr("NodeCommandVarSel: selection beyond the variables"));
+        // The variables the run was made on (absent in earlier files).
+        source.count = varCount;
+        source.guids = XMLIO::readStringList(r, QStringLiteral("SourceGUIDs"), true);
+        if (!source.guids.isEmpty() && source.guids.size() != varCount)
+            throw FileFormatError(NodeCommandVarSel::tr("NodeCommandVarSel: the variables do not match the count"));
+        const arma::mat axis = XMLIO::readMatrix(r, QStringLiteral("SourceAxis"));
+        if (!axis.is_empty()) {
+            if (axis.n_rows != 1 || axis.n_cols != arma::uword(varCount) || !axis.is_finite())
+                throw FileFormatError(NodeCommandVarSel::tr("NodeCommandVarSel: the wavelengths do not match the count"));
+            source.axis = axis;
+        }
     }
     if (!r.isNull())
         for (unsigned int i : selected)
@@ -677,6 +697,7 @@ void NodeCommandVarSel::ReadFromXML_Content(QDomElement& content)
     m_loadings = loadings;
     m_correlations = correlations;
     m_direct = direct;
+    m_source = source;
     // Forced indices beyond the stored variables (typed before a run) are
     // kept as typed; the next selection drops them with a message.
 }

@@ -11,6 +11,7 @@
 #include "nodes/varsel/VarSelCommandTypes.h"
 #include "nodes/varsel/VarSelParms.h"
 #include "nodes/commands/NodeCommand.h"
+#include "nodes/matrix/Variables.h"
 
 namespace KVB {
 namespace Interfaces {
@@ -159,6 +160,11 @@ public:
     virtual VarSelRule rule() const;
 
     const arma::Col<unsigned int>& getSelectedIndex() const { return m_selected; }
+    // The variables of the data of the last run (GUIDs and wavelengths;
+    // only the count for a result of an earlier version) and those of them
+    // the selection keeps, in its order.
+    const Variables& sourceVariables() const { return m_source; }
+    Variables selectedVariables() const;
     // What a selection does to samples is the variables it keeps: two
     // selections of a method that keep the same of as many are the same.
     bool sameMethodAs(const NodeCommand& other) const override;
@@ -251,6 +257,7 @@ private:
     int m_noiseStored = 0;
     arma::mat m_loadings, m_correlations;
     arma::Col<unsigned int> m_direct;
+    Variables m_source;
 };
 
 // Base of the selection methods that model X against y: the model's
