@@ -728,6 +728,18 @@
         <source>No model of the batch is applied to new samples: the prediction set cannot be applied.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>it names %1 methods and holds %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its number of methods &quot;%1&quot; is no number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;: %2; the methods that made the data are left out, and models made from these data are applied only to samples made the same way</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>KVB::Interfaces::NodeBatchTreatment4NewSample</name>
@@ -1446,6 +1458,14 @@
     </message>
     <message>
         <source>the stored reference spectrum is not valid.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its fitted &quot;Reference&quot; is all zeros, which is no reference spectrum MSC fits</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its fitted &quot;Reference&quot; is constant, which is no reference spectrum MSC fits</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2536,6 +2556,26 @@
     </message>
     <message>
         <source>incomplete: its method &quot;%1&quot; does not fit its copy of the data: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it keeps no variable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it keeps variable %1 twice</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it keeps variable %1 of the %2 it was made on</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>incomplete: its method &quot;%1&quot; cannot be the selection it was made with: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>incomplete: its method &quot;%1&quot; does not fit its copy of the data: it keeps %2 variables; the data after it have %3</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -4742,6 +4782,10 @@
     </message>
     <message>
         <source>Result Matrix</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Damaged Record</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

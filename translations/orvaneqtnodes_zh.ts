@@ -728,6 +728,18 @@
         <source>No model of the batch is applied to new samples: the prediction set cannot be applied.</source>
         <translation>批处理中没有可应用于新样本的模型：无法应用预测集。</translation>
     </message>
+    <message>
+        <source>it names %1 methods and holds %2</source>
+        <translation>其声明有 %1 个方法，实际只有 %2 个</translation>
+    </message>
+    <message>
+        <source>its number of methods &quot;%1&quot; is no number</source>
+        <translation>其方法数“%1”不是数字</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;: %2; the methods that made the data are left out, and models made from these data are applied only to samples made the same way</source>
+        <translation>“%1”：%2；生成数据的方法已略去，由这些数据建立的模型只能应用于以同样方式生成的样本</translation>
+    </message>
 </context>
 <context>
     <name>KVB::Interfaces::NodeBatchTreatment4NewSample</name>
@@ -1447,6 +1459,14 @@
     <message>
         <source>the stored reference spectrum is not valid.</source>
         <translation>保存的参考光谱无效。</translation>
+    </message>
+    <message>
+        <source>its fitted &quot;Reference&quot; is all zeros, which is no reference spectrum MSC fits</source>
+        <translation>其拟合的“Reference”全为零，MSC 不会拟合出这样的参考光谱</translation>
+    </message>
+    <message>
+        <source>its fitted &quot;Reference&quot; is constant, which is no reference spectrum MSC fits</source>
+        <translation>其拟合的“Reference”为常数，MSC 不会拟合出这样的参考光谱</translation>
     </message>
 </context>
 <context>
@@ -2537,6 +2557,26 @@
     <message>
         <source>incomplete: its method &quot;%1&quot; does not fit its copy of the data: %2</source>
         <translation>不完整：其方法“%1”与其数据副本不符：%2</translation>
+    </message>
+    <message>
+        <source>it keeps no variable</source>
+        <translation>其未保留任何变量</translation>
+    </message>
+    <message>
+        <source>it keeps variable %1 twice</source>
+        <translation>其两次保留了第 %1 个变量</translation>
+    </message>
+    <message>
+        <source>it keeps variable %1 of the %2 it was made on</source>
+        <translation>其保留了第 %1 个变量，而其所用数据只有 %2 个变量</translation>
+    </message>
+    <message>
+        <source>incomplete: its method &quot;%1&quot; cannot be the selection it was made with: %2</source>
+        <translation>不完整：其方法“%1”不可能是建模时所用的变量选择：%2</translation>
+    </message>
+    <message>
+        <source>incomplete: its method &quot;%1&quot; does not fit its copy of the data: it keeps %2 variables; the data after it have %3</source>
+        <translation>不完整：其方法“%1”与其数据副本不符：其保留 %2 个变量，而其后的数据有 %3 个变量</translation>
     </message>
 </context>
 <context>
@@ -4743,6 +4783,10 @@
     <message>
         <source>Result Matrix</source>
         <translation>结果矩阵</translation>
+    </message>
+    <message>
+        <source>Damaged Record</source>
+        <translation>损坏的记录</translation>
     </message>
 </context>
 <context>

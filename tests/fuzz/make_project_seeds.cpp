@@ -15,7 +15,9 @@
 // models whose parts the reader checks most: a PLS model on spectra
 // pretreated by MSC and a Savitzky-Golay derivative (the methods that made
 // its data, with MSC's fitted reference, under its copy of the data) that
-// applies both again and OSC in its own batch, and K-means models of the
+// applies both again and OSC in its own batch, a PLS model on those data
+// whose own batch keeps 5 of their variables by VIP first, and K-means
+// models of the
 // standardized Euclidean and Mahalanobis distances (their stored weights). A
 // model's result plots and new-sample results are files of their own (each
 // plot type once), so that the files stay short. Each of these files must
@@ -50,6 +52,7 @@
 #include "nodes/models/NodeModelTransfer.h"
 #include "nodes/predict/NodeCommandModelTransfer.h"
 #include "nodes/predict/NodeNewSampleResult.h"
+#include "nodes/varsel/NodeCommandVarSelVIPPLS.h"
 #include "algorithms/pretreat/Pdist.h"
 
 using namespace KVB;
@@ -253,6 +256,24 @@ bool writeCheckedParts(Seeds& seeds, NodeMatrix* values, NodeMatrix* classes, No
     std::unique_ptr<NodeBase> model = fitThrough(pls, pretreated, nullptr, unknown, QStringLiteral("PLS on pretreated data"),
                                                  {QStringLiteral("property")});
     if (!model || !seeds.write(std::move(model), QStringLiteral("model_pretreated_pls")))
+        return false;
+
+    // A variable selection among a model's methods: the variables it keeps
+    // are those the model was made with.
+    NodeBatchTreatment selecting;
+    auto* vip = new NodeCommandVarSelVIPPLS(&selecting);
+    if (!vip->setParm(PLS1::PLS_NIPALS, 2, {}, CDataPretreat::CenterMean, CDataPretreat::ScaleNone)
+        || !vip->setParm0(0.0, 5, {}, {}))
+        return false;
+    auto* selectedCommand = new NodeCommandModelPLS(&selecting);
+    ModelParms q = selectedCommand->parms();
+    q.maxPC = 3;
+    q.fold = 6;
+    if (!selectedCommand->setParms(q))
+        return false;
+    model = fitThrough(selecting, pretreated, nullptr, unknown, QStringLiteral("PLS on selected variables"),
+                       {QStringLiteral("property")});
+    if (!model || !seeds.write(std::move(model), QStringLiteral("model_selected_pls")))
         return false;
 
     for (const int distance : {int(Gfun::StandardizedEuclidean), int(Gfun::Mahalanobis)}) {

@@ -4,7 +4,10 @@
 // those parts is damaged, a method among them lacks a parameter or what it
 // fitted, or holds a fitted state that cannot treat the data, leaves out the
 // model whole and names it with the reason; the rest of the file is read.
-// Damage elsewhere under a model leaves out that node alone.
+// Damage elsewhere under a model leaves out that node alone. A batch that
+// stands for how data were made holds as many methods as it names; a
+// variable selection among a model's methods keeps the variables the model
+// was made with; MSC's reference is one the fit could have left.
 #include <QtTest>
 
 #include <QTemporaryDir>
@@ -17,10 +20,13 @@
 
 #include "nodes/commands/MakingMethods.h"
 #include "nodes/commands/NodeBatchTreatment.h"
+#include "nodes/commands/NodeBatchTreatment4NewSample.h"
 #include "nodes/commands/NodeCommandPretreatCenterScale.h"
 #include "nodes/commands/NodeCommandPretreatDerivativeDiff.h"
 #include "nodes/commands/NodeCommandPretreatDerivativeSG.h"
 #include "nodes/commands/NodeCommandPretreatMSC.h"
+#include "nodes/core/Msg.h"
+#include "nodes/core/ReportMsg.h"
 #include "nodes/core/NodeProject.h"
 #include "nodes/io/BlockChecksum.h"
 #include "nodes/io/ProjectFile.h"
@@ -28,6 +34,7 @@
 #include "nodes/models/NodeCommandModelPLS.h"
 #include "nodes/models/NodeModelPLS.h"
 #include "nodes/models/NodeModelTransfer.h"
+#include "nodes/varsel/NodeCommandVarSelVIPPLS.h"
 
 #include "ProjectXmlEdit.h"
 #include "support/TestFixtures.h"
@@ -41,6 +48,21 @@ namespace {
 
 const QString kMsc = QStringLiteral("Data/pretreated/Pretreatment Batch/MSC");
 const QString kDerivative = QStringLiteral("Data/pretreated/Pretreatment Batch/Savitzky-Golay Derivative");
+const QString kMade = QStringLiteral("Data/pretreated/Pretreatment Batch");
+// The selection among the methods that made the data of "PLS62", and the one
+// in the model's own batch of "VIP PLS".
+const QString kMadeSelection = QStringLiteral("Data/selected/Pretreatment Batch/VIP-PLS");
+const QString kOwnSelection = QStringLiteral("Batch/VIP-PLS");
+// The top-level nodes of the file, in order.
+const QStringList kAll = {QStringLiteral("pretreated"), QStringLiteral("PLS"), QStringLiteral("transferred"),
+                          QStringLiteral("selected"), QStringLiteral("PLS62"), QStringLiteral("VIP PLS")};
+
+QStringList allBut(const QString& name)
+{
+    QStringList rest = kAll;
+    rest.removeAll(name);
+    return rest;
+}
 
 using ProjectXmlEdit::readFile;
 using ProjectXmlEdit::writeFile;
@@ -117,16 +139,52 @@ struct Crafted
     std::function<void(QDomElement& root, QByteArray& file)> edit;
     QString leftOut;   // the beginning of the entry naming the model
     QString reason;    // what it says further on
+    QString model = QStringLiteral("PLS");
 };
 
-QString withoutPart(const QString& part, const QString& path)
+QString withoutPart(const QString& part, const QString& path, const QString& model = QStringLiteral("PLS"))
 {
-    return QStringLiteral("\"PLS\": incomplete without %1 \"%2\", which cannot be read: ").arg(part, path);
+    return QStringLiteral("\"%1\": incomplete without %2 \"%3\", which cannot be read: ").arg(model, part, path);
 }
 
-QDomElement modelPart(QDomElement& root, const QString& path)
+QDomElement modelPart(QDomElement& root, const QString& path, const QString& model = QStringLiteral("PLS"))
 {
-    return childAt(root, QString(QStringLiteral("PLS/") + path).split(QLatin1Char('/')));
+    return childAt(root, QString(model + QLatin1Char('/') + path).split(QLatin1Char('/')));
+}
+
+// The <Children> element of the batch at path under model, and the one of
+// its <Child> elements named method.
+QDomElement childrenOf(QDomElement& root, const QString& path, const QString& model = QStringLiteral("PLS"))
+{
+    return modelPart(root, path, model).firstChildElement(QStringLiteral("Children"));
+}
+
+void removeMethod(QDomElement& root, const QString& batch, const QString& method)
+{
+    QDomElement children = childrenOf(root, batch);
+    children.removeChild(childAt(modelPart(root, batch), {method}));
+}
+
+// The stored selection of the variable selection at path under model,
+// changed by change.
+std::function<void(QDomElement&, QByteArray&)> changeSelection(const QString& model, const QString& path,
+                                                                 const std::function<void(QStringList&)>& change)
+{
+    return [=](QDomElement& root, QByteArray&) {
+        QDomElement e = contentOf(modelPart(root, path, model)).firstChildElement(QStringLiteral("VarSel"));
+        QStringList kept = e.attribute(QStringLiteral("selected")).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        QVERIFY(kept.size() == 62);
+        change(kept);
+        if (kept.isEmpty())
+            e.removeAttribute(QStringLiteral("selected"));
+        else
+            e.setAttribute(QStringLiteral("selected"), kept.join(QLatin1Char(' ')));
+    };
+}
+
+QString selectionPart(const QString& model, const QString& path)
+{
+    return QStringLiteral("\"%1\": incomplete: its method \"%2\" ").arg(model, path);
 }
 
 QList<Crafted> craftedCases()
@@ -207,6 +265,56 @@ QList<Crafted> craftedCases()
              data.parentNode().removeChild(data);
          },
          QStringLiteral("\"PLS\": incomplete: it holds no copy of the data it was made with"), QString()},
+        // A batch of a model holding fewer or more methods than it names: a
+        // method lost with its entry, or a count no file of two methods has.
+        {"the model's own batch naming 2 methods and holding its PLS alone",
+         [](QDomElement& root, QByteArray&) { removeMethod(root, QStringLiteral("Batch"), QStringLiteral("Center and Scale")); },
+         withoutPart(QStringLiteral("its methods"), QStringLiteral("Batch")), QStringLiteral("it names 2 methods and holds 1")},
+        {"the methods that made its data without the derivative, naming 2",
+         [](QDomElement& root, QByteArray&) { removeMethod(root, kMade, QStringLiteral("Savitzky-Golay Derivative")); },
+         withoutPart(QStringLiteral("the methods that made its data"), kMade), QStringLiteral("it names 2 methods and holds 1")},
+        {"a count of 2147483647 over 2 methods",
+         [](QDomElement& root, QByteArray&) {
+             childrenOf(root, QStringLiteral("Batch")).setAttribute(QStringLiteral("Count"), QStringLiteral("2147483647"));
+         },
+         withoutPart(QStringLiteral("its methods"), QStringLiteral("Batch")),
+         QStringLiteral("it names 2147483647 methods and holds 2")},
+        {"a count that is no number",
+         [](QDomElement& root, QByteArray&) {
+             childrenOf(root, kMade).setAttribute(QStringLiteral("Count"), QStringLiteral("two"));
+         },
+         withoutPart(QStringLiteral("the methods that made its data"), kMade),
+         QStringLiteral("its number of methods \"two\" is no number")},
+        // Selections among the methods: what the model's variables came from.
+        {"a selection without its selected variables",
+         changeSelection(QStringLiteral("PLS62"), kMadeSelection, [](QStringList& kept) { kept.clear(); }),
+         selectionPart(QStringLiteral("PLS62"), kMadeSelection), QStringLiteral("it keeps no variable"),
+         QStringLiteral("PLS62")},
+        {"a selection of 59 variables for a model of 62",
+         changeSelection(QStringLiteral("PLS62"), kMadeSelection, [](QStringList& kept) { kept = kept.mid(0, 59); }),
+         selectionPart(QStringLiteral("PLS62"), kMadeSelection),
+         QStringLiteral("it keeps 59 variables; the data after it have 62"), QStringLiteral("PLS62")},
+        {"a selection of the model's own batch of 59 variables for 62",
+         changeSelection(QStringLiteral("VIP PLS"), kOwnSelection, [](QStringList& kept) { kept = kept.mid(0, 59); }),
+         selectionPart(QStringLiteral("VIP PLS"), kOwnSelection),
+         QStringLiteral("it keeps 59 variables; the data after it have 62"), QStringLiteral("VIP PLS")},
+        {"a selection keeping a variable twice",
+         changeSelection(QStringLiteral("PLS62"), kMadeSelection, [](QStringList& kept) { kept[7] = kept[3]; }),
+         selectionPart(QStringLiteral("PLS62"), kMadeSelection), QStringLiteral("twice"), QStringLiteral("PLS62")},
+        {"a selection keeping variable 402 of 401",
+         changeSelection(QStringLiteral("PLS62"), kMadeSelection, [](QStringList& kept) { kept[5] = QStringLiteral("401"); }),
+         withoutPart(QStringLiteral("its method"), kMadeSelection, QStringLiteral("PLS62")),
+         QStringLiteral("selection beyond the variables"), QStringLiteral("PLS62")},
+        {"MSC's reference all zeros",
+         [=](QDomElement& root, QByteArray& file) {
+             changeBlock(reference(root), file, [](QVector<double>& v) { v.fill(0.0); });
+         },
+         withoutPart(method, kMsc), QStringLiteral("its fitted \"Reference\" is all zeros")},
+        {"MSC's reference constant",
+         [=](QDomElement& root, QByteArray& file) {
+             changeBlock(reference(root), file, [](QVector<double>& v) { v.fill(0.25); });
+         },
+         withoutPart(method, kMsc), QStringLiteral("its fitted \"Reference\" is constant")},
     };
 }
 
@@ -226,21 +334,30 @@ private slots:
     void damageElsewhereUnderTheModelStaysThere();
     void modelCommandReadAsEarlierFilesHaveIt();
     void transferWithDamagedModelIsLeftOut();
+    void fileWithoutCountsReadsWhole();
+    void damagedRecordOfAMatrixRefusesRawSamples_data();
+    void damagedRecordOfAMatrixRefusesRawSamples();
 
 private:
     // Reads bytes as a file; the project, with r filled.
     std::unique_ptr<NodeProject> readBytes(const QByteArray& bytes, ProjectFile::Result& r);
     // A read of bytes that left out the model (alone) with an entry starting
     // with entry and holding reason, and read the rest.
-    void expectModelLeftOut(const QByteArray& bytes, const QString& entry, const QString& reason);
+    void expectModelLeftOut(const QByteArray& bytes, const QString& entry, const QString& reason,
+                            const QString& model = QStringLiteral("PLS"));
 
     QTemporaryDir m_dir;
     std::unique_ptr<NodeMatrix> m_pretreated;
-    QByteArray m_file;   // "pretreated" (made by MSC and a derivative), "PLS" on it, "transferred"
+    // "pretreated" (made by MSC and a derivative), "PLS" on it, "transferred";
+    // "selected", 62 of pretreated's variables kept by a VIP selection,
+    // "PLS62" on it, and "VIP PLS", whose own batch selects 62 of
+    // pretreated's variables before its PLS.
+    QByteArray m_file;
 };
 
 void TestModelPartsRead::initTestCase()
 {
+    ReportMsg::registerMetaTypes();
     std::unique_ptr<NodeMatrix> gasoline(TestFixtures::loadGasoline());
     QVERIFY(gasoline);
 
@@ -280,6 +397,39 @@ void TestModelPartsRead::initTestCase()
     transferred->setSlopeBias(0, arma::rowvec{1.01}, arma::rowvec{0.2});
     transferred->PushBackChildNode(model->Clone());
 
+    // The 62 variables of the largest VIP, as data and in a model's batch.
+    auto vip = [](NodeBatchTreatment& batch) {
+        auto* selection = new NodeCommandVarSelVIPPLS(&batch);
+        return selection->setParm(PLS1::PLS_NIPALS, 5, {}, CDataPretreat::CenterMean, CDataPretreat::ScaleNone)
+               && selection->setParm0(0.0, 62, {}, {});
+    };
+    NodeBatchTreatment selecting(QStringLiteral("Batch"));
+    QVERIFY(vip(selecting));
+    QCOMPARE(selecting.Apply2Matrix(out, pretreated, false, nullptr, nullptr, nullptr, nullptr,
+                                    {QStringLiteral("octane")}, KVB_OrvaneDLL_Control_Data()),
+             0);
+    auto* selected = qobject_cast<NodeMatrix*>(out);
+    QVERIFY(selected && selected->getMatCol() == 62);
+    selected->SetName(QStringLiteral("selected"));
+    project.PushBackChildNode(selected);
+    QCOMPARE(own.Apply2Matrix(out, selected, false, nullptr, nullptr, nullptr, nullptr, {QStringLiteral("octane")},
+                              KVB_OrvaneDLL_Control_Data()),
+             0);
+    QVERIFY(out);
+    out->SetName(QStringLiteral("PLS62"));
+    project.PushBackChildNode(out);
+    NodeBatchTreatment ownSelecting(QStringLiteral("Batch"));
+    QVERIFY(vip(ownSelecting));
+    ownSelecting.PushBackChildNode(own.GetChildren().at(0)->Clone());
+    ownSelecting.PushBackChildNode(own.GetChildren().at(1)->Clone());
+    QCOMPARE(ownSelecting.Apply2Matrix(out, pretreated, false, nullptr, nullptr, nullptr, nullptr,
+                                       {QStringLiteral("octane")}, KVB_OrvaneDLL_Control_Data()),
+             0);
+    auto* vipModel = qobject_cast<NodeModelPLS*>(out);
+    QVERIFY(vipModel && vipModel->getTrainMatrix() && vipModel->getTrainMatrix()->getMatCol() == 62);
+    vipModel->SetName(QStringLiteral("VIP PLS"));
+    project.PushBackChildNode(vipModel);
+
     const QString path = m_dir.filePath(QStringLiteral("parts.nzk"));
     const ProjectFile::Result saved = ProjectFile::save(&project, path);
     QVERIFY2(saved.ok(), qPrintable(saved.message));
@@ -295,7 +445,8 @@ std::unique_ptr<NodeProject> TestModelPartsRead::readBytes(const QByteArray& byt
     return ProjectFile::read(path, &r);
 }
 
-void TestModelPartsRead::expectModelLeftOut(const QByteArray& bytes, const QString& entry, const QString& reason)
+void TestModelPartsRead::expectModelLeftOut(const QByteArray& bytes, const QString& entry, const QString& reason,
+                                            const QString& model)
 {
     QVERIFY(!bytes.isEmpty());
     ProjectFile::Result r;
@@ -303,7 +454,7 @@ void TestModelPartsRead::expectModelLeftOut(const QByteArray& bytes, const QStri
     QVERIFY2(project, qPrintable(r.message));
     QVERIFY2(r.leftOut.size() == 1, qPrintable(r.leftOut.join(QLatin1Char('\n'))));
     QVERIFY2(r.leftOut[0].startsWith(entry) && r.leftOut[0].contains(reason), qPrintable(r.leftOut[0]));
-    QCOMPARE(names(project.get()), (QStringList{QStringLiteral("pretreated"), QStringLiteral("transferred")}));
+    QCOMPARE(names(project.get()), allBut(model));
     // The rest is whole: the pretreated data keep the methods that made them.
     auto* pretreated = qobject_cast<NodeMatrix*>(project->GetChildren().first());
     QVERIFY(pretreated);
@@ -315,8 +466,7 @@ void TestModelPartsRead::intactFileReadsWhole()
     ProjectFile::Result r;
     std::unique_ptr<NodeProject> project = readBytes(m_file, r);
     QVERIFY2(project && r.leftOut.isEmpty(), qPrintable(r.message + r.leftOut.join(QLatin1Char('\n'))));
-    QCOMPARE(names(project.get()),
-             (QStringList{QStringLiteral("pretreated"), QStringLiteral("PLS"), QStringLiteral("transferred")}));
+    QCOMPARE(names(project.get()), kAll);
     auto* model = qobject_cast<NodeModelPLS*>(project->GetChildren().at(1));
     QVERIFY(model && model->getTrainMatrix() && model->getBatch());
     QCOMPARE(names(MakingMethods::of(model->getTrainMatrix(), false).get()),
@@ -386,7 +536,7 @@ void TestModelPartsRead::craftedPartLeavesOutTheModel()
 {
     QFETCH(int, index);
     const Crafted c = craftedCases().at(index);
-    expectModelLeftOut(edited(m_file, c.edit), c.leftOut, c.reason);
+    expectModelLeftOut(edited(m_file, c.edit), c.leftOut, c.reason, c.model);
 }
 
 void TestModelPartsRead::damageElsewhereUnderTheModelStaysThere()
@@ -405,8 +555,7 @@ void TestModelPartsRead::damageElsewhereUnderTheModelStaysThere()
     QVERIFY2(project, qPrintable(r.message));
     QVERIFY2(r.leftOut.size() == 1 && r.leftOut[0].startsWith(QStringLiteral("\"PLS/Results/%1\": ").arg(result)),
              qPrintable(r.leftOut.join(QLatin1Char('\n'))));
-    QCOMPARE(names(project.get()),
-             (QStringList{QStringLiteral("pretreated"), QStringLiteral("PLS"), QStringLiteral("transferred")}));
+    QCOMPARE(names(project.get()), kAll);
 }
 
 // The model command in a model's batch never treats new samples (the model
@@ -422,8 +571,7 @@ void TestModelPartsRead::modelCommandReadAsEarlierFilesHaveIt()
     ProjectFile::Result r;
     std::unique_ptr<NodeProject> project = readBytes(bytes, r);
     QVERIFY2(project && r.leftOut.isEmpty(), qPrintable(r.message + r.leftOut.join(QLatin1Char('\n'))));
-    QCOMPARE(names(project.get()),
-             (QStringList{QStringLiteral("pretreated"), QStringLiteral("PLS"), QStringLiteral("transferred")}));
+    QCOMPARE(names(project.get()), kAll);
 }
 
 void TestModelPartsRead::transferWithDamagedModelIsLeftOut()
@@ -443,7 +591,102 @@ void TestModelPartsRead::transferWithDamagedModelIsLeftOut()
                      "\"transferred\": incomplete without its model \"PLS\", which cannot be read: incomplete without "
                      "its copy of the data \"Data/pretreated\", which cannot be read: ")),
              qPrintable(r.leftOut.join(QLatin1Char('\n'))));
-    QCOMPARE(names(project.get()), (QStringList{QStringLiteral("pretreated"), QStringLiteral("PLS")}));
+    QCOMPARE(names(project.get()), allBut(QStringLiteral("transferred")));
+}
+
+// Files that give no count of a node's children read as before.
+void TestModelPartsRead::fileWithoutCountsReadsWhole()
+{
+    const QByteArray bytes = edited(m_file, [](QDomElement& root, QByteArray&) {
+        const QDomNodeList all = root.elementsByTagName(QStringLiteral("Children"));
+        for (int i = 0; i < all.size(); ++i)
+            all.at(i).toElement().removeAttribute(QStringLiteral("Count"));
+    });
+    ProjectFile::Result r;
+    std::unique_ptr<NodeProject> project = readBytes(bytes, r);
+    QVERIFY2(project && r.leftOut.isEmpty(), qPrintable(r.message + r.leftOut.join(QLatin1Char('\n'))));
+    QCOMPARE(names(project.get()), kAll);
+}
+
+void TestModelPartsRead::damagedRecordOfAMatrixRefusesRawSamples_data()
+{
+    QTest::addColumn<QString>("method");   // the method taken out of the record
+    QTest::addColumn<bool>("damaged");     // damaged in place (else its entry removed)
+    QTest::newRow("a method lost, the count kept") << QStringLiteral("Savitzky-Golay Derivative") << false;
+    QTest::newRow("a method whose state fails its checksum") << QStringLiteral("MSC") << true;
+}
+
+// A plain matrix whose record is not whole keeps its values, but not the
+// methods that remain: models made from it would treat raw samples with
+// part of what made the data. The record holds one step no command repeats
+// instead; such models take samples made the same way alone.
+void TestModelPartsRead::damagedRecordOfAMatrixRefusesRawSamples()
+{
+    QFETCH(QString, method);
+    QFETCH(bool, damaged);
+    const QByteArray bytes = edited(m_file, [&](QDomElement& root, QByteArray& file) {
+        QDomElement record = childAt(root, {QStringLiteral("pretreated"), QStringLiteral("Pretreatment Batch")});
+        QDomElement entry = childAt(record, {method});
+        if (damaged)
+            flipInBlock(contentOf(entry).firstChildElement(QStringLiteral("Fitted")).firstChildElement(
+                            QStringLiteral("Reference")),
+                        file);
+        else
+            record.firstChildElement(QStringLiteral("Children")).removeChild(entry);
+    });
+    ProjectFile::Result r;
+    std::unique_ptr<NodeProject> project = readBytes(bytes, r);
+    QVERIFY2(project, qPrintable(r.message));
+    QCOMPARE(names(project.get()), kAll);
+    QVERIFY2(!r.leftOut.isEmpty()
+                 && r.leftOut.last().startsWith(
+                     QStringLiteral("\"pretreated/Pretreatment Batch\": it names 2 methods and holds 1; ")),
+             qPrintable(r.leftOut.join(QLatin1Char('\n'))));
+    QCOMPARE(r.leftOut.size(), damaged ? 2 : 1);
+    auto* pretreated = qobject_cast<NodeMatrix*>(project->GetChildren().first());
+    QVERIFY(pretreated && pretreated->getMatCol() == 401);
+    const std::unique_ptr<NodeBatchTreatment> record = MakingMethods::of(pretreated);
+    QCOMPARE(names(record.get()), QStringList{QStringLiteral("Damaged Record (pretreated)")});
+    // Damage elsewhere stays there: the model made from the whole data reads whole.
+    QCOMPARE(MakingMethods::of(qobject_cast<NodeModelPLS*>(project->GetChildren().at(1))->getTrainMatrix(), false)
+                 ->GetChildren()
+                 .size(),
+             2);
+
+    // A model made from the matrix as read refuses raw spectra with the
+    // reason and predicts the matrix's own samples.
+    NodeBatchTreatment own(QStringLiteral("Batch"));
+    new NodeCommandPretreatCenterScale(&own);
+    auto* pls = new NodeCommandModelPLS(&own);
+    QVERIFY(pls->setParm(PLS1::PLS_NIPALS, CV_Blocks, CV_Y_Original, 5, 5, 1, {}, {}, {}, CDataPretreat::CenterMean,
+                         CDataPretreat::ScaleNone));
+    NodeBase* out = nullptr;
+    QCOMPARE(own.Apply2Matrix(out, pretreated, false, nullptr, nullptr, nullptr, nullptr, {QStringLiteral("octane")},
+                              KVB_OrvaneDLL_Control_Data()),
+             0);
+    std::unique_ptr<NodeModelPLS> model(qobject_cast<NodeModelPLS*>(out));
+    QVERIFY(model);
+    std::unique_ptr<NodeMatrix> raw(TestFixtures::loadGasoline());
+    NodeBatchTreatment4NewSample runner;
+    QSignalSpy messages(&runner, &NodeBase::reportMsg);
+    NodeBase* result = nullptr;
+    QVERIFY(runner.Apply2Matrix(model.get(), nullptr, result, raw.get(), false, {}, KVB_OrvaneDLL_Control_Data()) != 0);
+    QVERIFY(!result);
+    QVERIFY(!messages.isEmpty());
+    const QString why = messages.last().first().value<QSharedPointer<Msg>>()->text();
+    QVERIFY2(why.contains(QStringLiteral("Damaged Record (pretreated)")), qPrintable(why));
+    QCOMPARE(runner.Apply2Matrix(model.get(), nullptr, result, pretreated, false, {}, KVB_OrvaneDLL_Control_Data()), 0);
+    QVERIFY(result);
+    delete result;
+
+    // Saved, the matrix keeps the step and reads whole.
+    const QString path = m_dir.filePath(QStringLiteral("marked.nzk"));
+    QVERIFY(ProjectFile::save(project.get(), path).ok());
+    ProjectFile::Result again;
+    std::unique_ptr<NodeProject> back = ProjectFile::read(path, &again);
+    QVERIFY2(back && again.leftOut.isEmpty(), qPrintable(again.message + again.leftOut.join(QLatin1Char('\n'))));
+    QCOMPARE(names(MakingMethods::of(back->GetChildren().first()).get()),
+             QStringList{QStringLiteral("Damaged Record (pretreated)")});
 }
 
 QTEST_GUILESS_MAIN(TestModelPartsRead)

@@ -2472,3 +2472,26 @@ ZH.update({
     "NodeCommandPretreatAlimentCOW: parameters not stored: Options": "NodeCommandPretreatAlimentCOW：未保存参数：Options",
     "%1: parameters not stored: %2": "%1：未保存参数：%2",
 })
+
+# A batch that holds another number of methods than it names, a selection
+# that cannot be the one a model was made with, an MSC reference no fit
+# leaves.
+ZH.update({
+    "it names %1 methods and holds %2": "其声明有 %1 个方法，实际只有 %2 个",
+    "its number of methods \"%1\" is no number": "其方法数“%1”不是数字",
+    "\"%1\": %2; the methods that made the data are left out, and models made from these data are applied only to "
+    "samples made the same way":
+        "“%1”：%2；生成数据的方法已略去，由这些数据建立的模型只能应用于以同样方式生成的样本",
+    "Damaged Record": "损坏的记录",
+    "it keeps no variable": "其未保留任何变量",
+    "it keeps variable %1 twice": "其两次保留了第 %1 个变量",
+    "it keeps variable %1 of the %2 it was made on": "其保留了第 %1 个变量，而其所用数据只有 %2 个变量",
+    "incomplete: its method \"%1\" cannot be the selection it was made with: %2":
+        "不完整：其方法“%1”不可能是建模时所用的变量选择：%2",
+    "incomplete: its method \"%1\" does not fit its copy of the data: it keeps %2 variables; the data after it have %3":
+        "不完整：其方法“%1”与其数据副本不符：其保留 %2 个变量，而其后的数据有 %3 个变量",
+    "its fitted \"Reference\" is all zeros, which is no reference spectrum MSC fits":
+        "其拟合的“Reference”全为零，MSC 不会拟合出这样的参考光谱",
+    "its fitted \"Reference\" is constant, which is no reference spectrum MSC fits":
+        "其拟合的“Reference”为常数，MSC 不会拟合出这样的参考光谱",
+})

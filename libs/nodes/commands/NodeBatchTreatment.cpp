@@ -16,6 +16,10 @@
 #include "nodes/matrix/NodeMatrixSubSet.h"
 #include "nodes/commands/MakingMethods.h"
 #include "nodes/commands/NodeCommand.h"
+#include "nodes/commands/NodeCommandPretreat.h"
+#include "nodes/core/NodeText.h"
+#include "nodes/io/FileFormatError.h"
+#include "nodes/io/XMLIO.h"
 #include "nodes/models/NodeCommandModel.h"
 #include "nodes/commands/NodeBatchTreatment4NewSample.h"
 #include "nodes/models/NodeModelX.h"
@@ -37,6 +41,40 @@ NodeBatchTreatment::NodeBatchTreatment(const QString& name, NodeBase* parent)
 QString NodeBatchTreatment::GetIconPath() const
 {
     return QStringLiteral(":/res/batch.png");
+}
+
+void NodeBatchTreatment::ReadFromXML_Children(QDomElement& elem)
+{
+    NodeBase::ReadFromXML_Children(elem);
+    if (!XMLIO::isReadingFile())
+        return;
+    const QDomElement children = elem.firstChildElement(QStringLiteral("Children"));
+    if (children.isNull() || !children.hasAttribute(QStringLiteral("Count")))
+        return;
+    const QString count = children.attribute(QStringLiteral("Count"));
+    bool ok = false;
+    const qlonglong named = count.toLongLong(&ok);
+    const int held = GetChildren().size();
+    if (ok && named == held)
+        return;
+    const QString why = ok ? tr("it names %1 methods and holds %2").arg(named).arg(held)
+                           : tr("its number of methods \"%1\" is no number").arg(count.left(20));
+    if (essentialPartOwner())
+        throw FileFormatError(why);
+    auto* matrix = qobject_cast<NodeMatrix*>(GetParent());
+    if (!matrix || matrix->GetSubNode(NodeType::BatchTreatment, false) != this)
+        return;   // a batch of the batch folder or of a workflow step reads as before
+    // The record of how the matrix was made: what the methods that remain
+    // did is not all that was done to the data.
+    RemoveAllChildren();
+    PushBackChildNode(
+        new NodeCommandPretreat(MakingMethods::stepName(QStringLiteral("Damaged Record"), matrix->GetName())));
+    QStringList path;
+    for (const NodeBase* n = this; n && n->GetParent(); n = n->GetParent())
+        path.prepend(NodeText::shown(n->GetName()));
+    XMLIO::noteLeftOutNode(tr("\"%1\": %2; the methods that made the data are left out, and models made from "
+                              "these data are applied only to samples made the same way")
+                               .arg(path.join(QLatin1Char('/')), why));
 }
 
 bool NodeBatchTreatment::isModelCommandType(int type)

@@ -78,6 +78,19 @@ public:
                              NodeMatrix* validation, NodeMatrix* prediction, const QStringList& yNames,
                              const KVB_OrvaneDLL_Control_Data& control);
 
+    // Reads the methods, then, reading a file, compares them with the count
+    // the file gives (the Count of its children) where a batch stands for
+    // how data were made: a part of a model (its own methods, those that
+    // made its copy of the data; see essentialPartName) that holds another
+    // number of methods than it names is refused, and the model with it. A
+    // matrix's record that does so (a method lost or left out) keeps no
+    // method that it cannot vouch for: its methods give way to one step no
+    // command repeats, so that models made from those data are applied
+    // only to samples made the same way, never to raw samples treated by
+    // part of the methods; the reader lists the record as left out. A file
+    // that gives no count reads as before.
+    void ReadFromXML_Children(QDomElement& elem) override;
+
     // Runs the batch's only method, a model-transfer or model-update command
     // (its first model child the model to carry over), with the same
     // arguments as Apply2Matrix: x the slave spectra, m2 the master spectra

@@ -39,6 +39,23 @@ NodeCommandPretreatMSC* NodeCommandPretreatMSC::defaultRecord()
     return NodeDefultValue::Instance()->getDefault<NodeCommandPretreatMSC>(defaultKey());
 }
 
+QString NodeCommandPretreatMSC::fittedStateProblem(int width) const
+{
+    const QString why = NodeCommandPretreat::fittedStateProblem(width);
+    if (!why.isEmpty())
+        return why;
+    // The common offset subtracts the reference's mean alone: any reference
+    // serves it.
+    const arma::rowvec reference = fittedRow(QStringLiteral("Reference"));
+    if (reference.is_empty() || m_parms.method == CDataPretreat::MSCCommonOffset)
+        return QString();
+    if (!arma::any(reference != 0.0))
+        return tr("its fitted \"Reference\" is all zeros, which is no reference spectrum MSC fits");
+    if (m_parms.method == CDataPretreat::MSCFull && arma::all(reference == reference(0)))
+        return tr("its fitted \"Reference\" is constant, which is no reference spectrum MSC fits");
+    return QString();
+}
+
 Result NodeCommandPretreatMSC::run(NodeMatrix* matrix, const QStringList& yNames, const ComputeContext& ctx)
 {
     Q_UNUSED(yNames);

@@ -16,6 +16,9 @@ public:
     int GetNodeType() const override { return NodeType::CommandPretreatMSC; }
     bool keepsWidth() const override { return true; }
     QStringList fittedKeys() const override { return {QStringLiteral("Reference")}; }
+    // Also a reference the fit never leaves: all zeros, or, for the full
+    // correction, constant (the fit refuses such a reference spectrum).
+    QString fittedStateProblem(int width) const override;
 
     // Takes the method when the declaration (table()) accepts it, else keeps the old one and returns false.
     bool setParm(CDataPretreat::MSCMethod method);

@@ -54,6 +54,7 @@ constexpr const char* kContext = "NodeText";
     QT_TRANSLATE_NOOP("NodeText", "CovTX"),
     QT_TRANSLATE_NOOP("NodeText", "Current Method"),
     QT_TRANSLATE_NOOP("NodeText", "Custom Plots"),
+    QT_TRANSLATE_NOOP("NodeText", "Damaged Record"),
     QT_TRANSLATE_NOOP("NodeText", "Data"),
     QT_TRANSLATE_NOOP("NodeText", "Variables"),
     QT_TRANSLATE_NOOP("NodeText", "Distances"),

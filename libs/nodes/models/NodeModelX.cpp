@@ -11,6 +11,7 @@
 #include "nodes/io/XMLIO.h"
 #include "nodes/matrix/NodeMatrix.h"
 #include "nodes/models/ModelParameterLimits.h"
+#include "nodes/varsel/NodeCommandVarSel.h"
 
 namespace KVB {
 namespace Interfaces {
@@ -44,6 +45,29 @@ QString modelPartPath(const NodeBase* model, const NodeBase* node)
     for (const NodeBase* n = node; n && n != model; n = n->GetParent())
         parts.prepend(NodeText::shown(n->GetName()));
     return parts.join(QLatin1Char('/'));
+}
+
+// Why a variable selection among a model's methods cannot be the one the
+// model was made with, whatever data it treats: it keeps no variable, a
+// variable twice, or one beyond the variables it was run on. Empty when
+// none of these.
+QString selectionProblem(const NodeCommandVarSel& selection)
+{
+    const arma::Col<unsigned int>& kept = selection.getSelectedIndex();
+    if (kept.is_empty())
+        return NodeModelX::tr("it keeps no variable");
+    QSet<unsigned int> seen;
+    for (unsigned int i : kept) {
+        if (seen.contains(i))
+            return NodeModelX::tr("it keeps variable %1 twice").arg(qulonglong(i) + 1);
+        seen.insert(i);
+        // A selection made by hand in the workflow holds no result of a run.
+        if (selection.hasResult() && i >= unsigned(selection.getVarCount()))
+            return NodeModelX::tr("it keeps variable %1 of the %2 it was made on")
+                .arg(qulonglong(i) + 1)
+                .arg(selection.getVarCount());
+    }
+    return QString();
 }
 
 } // namespace
@@ -224,10 +248,29 @@ QString NodeModelX::partsProblem() const
     if (const NodeBatchTreatment* own = getBatch())
         for (const NodeBase* c : own->GetChildren())
             methods << c;
+    for (const NodeBase* method : methods)
+        if (const auto* selection = qobject_cast<const NodeCommandVarSel*>(method)) {
+            const QString why = selectionProblem(*selection);
+            if (!why.isEmpty())
+                return tr("incomplete: its method \"%1\" cannot be the selection it was made with: %2")
+                    .arg(modelPartPath(this, method), why);
+        }
     for (int i = methods.size() - 1; i >= 0; --i) {
         const NodeBase* method = methods.at(i);
         if (NodeBatchTreatment::isModelCommandType(method->GetNodeType()))
             continue;   // the model stands for its command
+        if (const auto* selection = qobject_cast<const NodeCommandVarSel*>(method)) {
+            // The last method to change the number of variables: what it
+            // keeps is what the methods after it and the model receive.
+            const int kept = int(selection->getSelectedIndex().n_elem);
+            if (kept != width)
+                return tr("incomplete: its method \"%1\" does not fit its copy of the data: it keeps %2 "
+                          "variables; the data after it have %3")
+                    .arg(modelPartPath(this, method))
+                    .arg(kept)
+                    .arg(width);
+            break;
+        }
         const auto* pretreat = qobject_cast<const NodeCommandPretreat*>(method);
         if (!pretreat || !pretreat->keepsWidth())
             break;

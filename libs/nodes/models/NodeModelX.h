@@ -73,10 +73,13 @@ private:
     // without the copy of the data, a model that names the data it was
     // fitted to (its variables) but holds no copy of them or one of another
     // width, or a stored method fitted on data of another width than it
-    // treats. Every method from the last one that changes the number of
-    // variables to the model's copy of the data (the methods that made the
-    // data, then the model's own) treats data of that copy's width. Empty
-    // when whole.
+    // treats, or a variable selection among those methods that keeps no
+    // variable, one twice or one beyond those it was run on. Every method
+    // from the last one that changes the number of variables to the model's
+    // copy of the data (the methods that made the data, then the model's
+    // own) treats data of that copy's width; when that last one is a
+    // selection, it keeps as many variables as that width. Empty when
+    // whole.
     QString partsProblem() const;
 
     int m_variables = 0;
