@@ -604,6 +604,33 @@
     </message>
 </context>
 <context>
+    <name>KVB::Interfaces::AddedRows</name>
+    <message>
+        <source>The record of how &quot;%1&quot; was made cannot be copied.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was made with &quot;%2&quot;, which cannot be repeated on other samples: the added samples cannot be brought into its form. Add them to the data it was made from, or to a matrix of their own.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The added samples cannot be treated as &quot;%1&quot; was made.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The added samples cannot be treated as &quot;%1&quot; was made: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The added samples, treated as &quot;%1&quot; was made, have %2 variables; the matrix has %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The added samples, treated as &quot;%1&quot; was made, lie on another axis than the matrix: read them onto its axis.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>KVB::Interfaces::MsgCollector</name>
     <message>
         <source>Warning</source>
@@ -726,6 +753,14 @@
     </message>
     <message>
         <source>No model of the batch is applied to new samples: the prediction set cannot be applied.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The validation set was not applied to %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The prediction set was not applied to %1: %2</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

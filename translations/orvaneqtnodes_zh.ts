@@ -604,6 +604,33 @@
     </message>
 </context>
 <context>
+    <name>KVB::Interfaces::AddedRows</name>
+    <message>
+        <source>The record of how &quot;%1&quot; was made cannot be copied.</source>
+        <translation>无法复制“%1”的生成记录。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was made with &quot;%2&quot;, which cannot be repeated on other samples: the added samples cannot be brought into its form. Add them to the data it was made from, or to a matrix of their own.</source>
+        <translation>“%1”由“%2”生成，该步骤无法在其他样本上重复：添加的样本无法转换为其形式。请将其添加到生成它的数据中，或添加到单独的矩阵中。</translation>
+    </message>
+    <message>
+        <source>The added samples cannot be treated as &quot;%1&quot; was made.</source>
+        <translation>添加的样本无法按“%1”的生成方式处理。</translation>
+    </message>
+    <message>
+        <source>The added samples cannot be treated as &quot;%1&quot; was made: %2</source>
+        <translation>添加的样本无法按“%1”的生成方式处理：%2</translation>
+    </message>
+    <message>
+        <source>The added samples, treated as &quot;%1&quot; was made, have %2 variables; the matrix has %3.</source>
+        <translation>按“%1”的生成方式处理后，添加的样本有 %2 个变量，而该矩阵有 %3 个。</translation>
+    </message>
+    <message>
+        <source>The added samples, treated as &quot;%1&quot; was made, lie on another axis than the matrix: read them onto its axis.</source>
+        <translation>按“%1”的生成方式处理后，添加的样本与该矩阵的坐标轴不同：请将其读取到该矩阵的坐标轴上。</translation>
+    </message>
+</context>
+<context>
     <name>KVB::Interfaces::MsgCollector</name>
     <message>
         <source>Warning</source>
@@ -727,6 +754,14 @@
     <message>
         <source>No model of the batch is applied to new samples: the prediction set cannot be applied.</source>
         <translation>批处理中没有可应用于新样本的模型：无法应用预测集。</translation>
+    </message>
+    <message>
+        <source>The validation set was not applied to %1: %2</source>
+        <translation>验证集未应用于 %1：%2</translation>
+    </message>
+    <message>
+        <source>The prediction set was not applied to %1: %2</source>
+        <translation>预测集未应用于 %1：%2</translation>
     </message>
 </context>
 <context>
