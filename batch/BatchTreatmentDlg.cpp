@@ -28,6 +28,16 @@ BatchTreatmentDlg::BatchTreatmentDlg(NodeBatchTreatment* batch, NodeBase** out, 
         on_pushButtonStart_clicked();
 }
 
+void BatchTreatmentDlg::handleResults(int code)
+{
+    BatchRunnerBase::handleResults(code);
+    // The run has returned: what it kept of the sets is the GUI thread's.
+    if (result == 0 && m_batch && !m_batch->setsLeftOut().isEmpty())
+        showFailure(QMessageBox::Warning, tr("Warning!"),
+                    tr("The model was made, but a set handed with it could not be applied to it."),
+                    m_batch->setsLeftOut().join(QLatin1Char('\n')));
+}
+
 BatchRunWorker* BatchTreatmentDlg::makeWorker()
 {
     return new BatchTreatmentWorker(m_batch, m_out, m_data, m_flag, m_second, m_third, m_validation, m_prediction,

@@ -42,6 +42,11 @@ public:
                       KVB::Interfaces::NodeMatrix* prediction, QStringList yNames, bool showTracePlot = false,
                       bool showStartButton = true, bool startNow = true, QWidget* parent = nullptr);
 
+public slots:
+    // After a successful run that left a validation or prediction set out
+    // (NodeBatchTreatment::setsLeftOut), tells the user why.
+    void handleResults(int result) override;
+
 protected:
     BatchRunWorker* makeWorker() override;
 

@@ -10,6 +10,7 @@
 #include "import/core/PreviewGridModel.h"
 #include "import/tree_view.h"
 #include "nodes/matrix/NodeMatrix.h"
+#include "nodes/predict/AddedRows.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -469,15 +470,30 @@ bool loadFileFromFoldDlg::btnAppRespond()
     };
     FolderImportBundle b;
     const bool noData = m_target->isMatEmpty(), noX = m_target->isX_Empty();
+    // Samples joining a matrix that records how it was made go through
+    // that record first; when they cannot, nothing is added.
+    QString refused;
+    const auto treatAdded = [&] {
+        if (!KVB::Interfaces::AddedRows::recorded(*m_target))
+            return true;
+        arma::rowvec axis = b.X.n_rows > 0 ? arma::rowvec(b.X.row(0)) : arma::rowvec();
+        if (!KVB::Interfaces::AddedRows::treat(*m_target, b.data, axis, &refused)) {
+            b = FolderImportBundle();
+            return false;
+        }
+        if (b.X.n_rows > 0)
+            b.X = arma::mat(axis);
+        return true;
+    };
     if (noData && noX) {
         importIntoEmptyTarget(b);
     } else if (!noData && !noX) {
         importIntoTargetWithAxis(b);
-        if (!b.data.is_empty() && !b.X.is_empty())
+        if (!b.data.is_empty() && !b.X.is_empty() && treatAdded())
             mergeWithAxis(m_target, b);
     } else if (!noData && noX) {
         importIntoTargetWithoutAxis(b);
-        if (!b.data.is_empty() && b.X.is_empty())
+        if (!b.data.is_empty() && b.X.is_empty() && treatAdded())
             mergeWithoutAxis(m_target, b);
     }
     if (all && m_cancelledReading.pending()) {
@@ -499,6 +515,10 @@ bool loadFileFromFoldDlg::btnAppRespond()
         return false;
     }
     releaseHeld();
+    if (!refused.isEmpty()) {
+        QMessageBox::warning(this, tr("Warning!"), refused, QMessageBox::Ok);
+        return false;
+    }
     if (int(b.data.n_rows) > m_target->getRowGUIDs().size() && FolderImportMerge::commit(*m_target, b)) {
         m_applied = true;
         m_ok->setEnabled(true);

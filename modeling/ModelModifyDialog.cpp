@@ -31,6 +31,7 @@
 #include "modeling/DataListMatrix.h"
 #include "nodes/commands/MakingMethods.h"
 #include "modeling/BatchCrossValidationFit.h"
+#include "modeling/ModifyOwnMethods.h"
 #include "projectmodel/ProjectTreeModel.h"
 
 using namespace KVB::Interfaces;
@@ -618,12 +619,29 @@ void ModelModifyDialog::slotOkBtn()
             }
         }
 
+    // Data that went through a model's own methods are not treated with
+    // them again (ModifyOwnMethods).
+    ModifyOwnMethods own;
+    QString refusal;
+    if (!own.prepare(m_root->FindNodeInWholeTree(m_lists[Train]->item(0)->data(GuidRole).toString()), *m_batch,
+                     &refusal)) {
+        warn(this, refusal);
+        return;
+    }
+    const std::unique_ptr<NodeBatchTreatment> runBatch = own.runBatch(*m_batch);
+    if (!runBatch || runBatch->GetChildren().isEmpty()) {
+        warn(this, runBatch ? tr("The training data went through every method of the list already: there is "
+                                 "nothing to run.")
+                            : tr("The methods cannot be copied."));
+        return;
+    }
+
     NodeBase* result = nullptr;
     int code = -1;
     bool cancelled = false;
     QString reason;
     {
-        BatchTreatmentDlg runner(m_batch.get(), &result, train.get(), true, nullptr, nullptr, validation.get(),
+        BatchTreatmentDlg runner(runBatch.get(), &result, train.get(), true, nullptr, nullptr, validation.get(),
                                  prediction.get(), yNames, false, true, true, this);
         cancelled = runner.exec() == QDialog::Rejected;
         code = runner.result;
@@ -638,6 +656,11 @@ void ModelModifyDialog::slotOkBtn()
     }
     if (!result) {
         warn(this, tr("The run ended without a new model; nothing was added to the project."));
+        return;
+    }
+    if (!own.finish(result, *m_batch)) {
+        delete result;
+        warn(this, tr("The methods cannot be copied."));
         return;
     }
     placeResult(result);

@@ -9,6 +9,9 @@
 #include <functional>
 
 #include "nodes/commands/MakingMethods.h"
+#include "nodes/commands/NodeBatchTreatment.h"
+#include "nodes/core/NodeText.h"
+#include "nodes/core/NodeTypes.h"
 #include "nodes/core/Msg.h"
 #include "nodes/core/NodeBase.h"
 #include "nodes/core/NodeFoldProjectFavorites.h"
@@ -37,9 +40,7 @@ void ProjectTreeCommands::remove(NodeBase* node)
         QMessageBox::information(nullptr, QStringLiteral(" "), tr("This Node Cannot be Deleted!"), QMessageBox::Ok);
         return;
     }
-    if (QMessageBox::information(nullptr, tr("Warning!"),
-                                 tr("Are You Sure to Delete Node ") + node->GetName() + tr(" ?"),
-                                 QMessageBox::Ok | QMessageBox::Cancel)
+    if (QMessageBox::information(nullptr, tr("Warning!"), deleteQuestion(node), QMessageBox::Ok | QMessageBox::Cancel)
         != QMessageBox::Ok)
         return;
     ProjectTreeModel* m = m_view->treeModel();
@@ -65,6 +66,45 @@ void ProjectTreeCommands::remove(NodeBase* node)
     }
     m->endResetModel();
     m_view->collapse_expand_item();
+}
+
+QString ProjectTreeCommands::deleteQuestion(const NodeBase* node)
+{
+    // The record of how a matrix was made (MakingMethods), or one of its
+    // methods: what models do with new samples follows from it.
+    const NodeBase* record = qobject_cast<const NodeBatchTreatment*>(node);
+    const NodeBase* method = nullptr;
+    if (!record && node && qobject_cast<const NodeBatchTreatment*>(node->GetParent())) {
+        record = node->GetParent();
+        method = node;
+    }
+    const auto* matrix = record ? qobject_cast<const NodeMatrix*>(record->GetParent()) : nullptr;
+    if (!matrix)
+        return tr("Are You Sure to Delete Node ") + node->GetName() + tr(" ?");
+    const NodeBase* folder = matrix->GetParent();
+    const auto* model = folder && folder->GetNodeType() == NodeType::FolderData
+                            ? qobject_cast<const NodeModelX*>(folder->GetParent())
+                            : nullptr;
+    if (model && model->getTrainMatrix() != matrix)
+        model = nullptr;
+    QStringList names;
+    for (const NodeBase* m : record->GetChildren())
+        names << QStringLiteral("\"%1\"").arg(NodeText::shown(m->GetName()));
+    QString text = method ? tr("\"%1\" is one of the methods recorded as having made \"%2\" (%3). Deleted, the "
+                               "data no longer say they went through it: models built on \"%2\" afterwards take "
+                               "new samples without it, so samples are not treated as these data were.")
+                                .arg(NodeText::shown(method->GetName()), NodeText::shown(matrix->GetName()),
+                                     names.join(QStringLiteral(", ")))
+                          : tr("\"%1\" records how \"%2\" was made: %3. Deleted, the data count as taken as they "
+                               "are: models built on \"%2\" afterwards take new samples as they are, without these "
+                               "methods, so samples are not treated as these data were.")
+                                .arg(NodeText::shown(record->GetName()), NodeText::shown(matrix->GetName()),
+                                     names.join(QStringLiteral(", ")));
+    if (model)
+        text += QLatin1Char(' ')
+                + tr("These are the data of the model \"%1\": the model itself then treats new samples so.")
+                      .arg(NodeText::shown(model->GetName()));
+    return text + QLatin1Char('\n') + (method ? tr("Delete the method from the record?") : tr("Delete the record?"));
 }
 
 void ProjectTreeCommands::search(NodeBase* node)

@@ -26,8 +26,11 @@ public:
     }
 
     // "Delete": asks first; a set, plot, batch or favourites folder left
-    // empty goes with its last child.
+    // empty goes with its last child. The record of how a matrix was made
+    // (or a method of it) is asked for with what deleting it means.
     void remove(KVB::Interfaces::NodeBase* node);
+    // The question "Delete" asks about node.
+    static QString deleteQuestion(const KVB::Interfaces::NodeBase* node);
     // "Search Node": the search dialog over the project, from node.
     void search(KVB::Interfaces::NodeBase* node);
     // "Save": the node with its sub-tree as a project file of its own (a

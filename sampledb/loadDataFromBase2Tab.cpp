@@ -3,6 +3,7 @@
 #include "import/core/LoadModeMatrixBuilder.h"
 #include "import/spectra/readers/interpolateFolderData.h"
 #include "nodes/matrix/NodeMatrix.h"
+#include "nodes/predict/AddedRows.h"
 #include "sampledb/core/SampleDatabase.h"
 #include "sampledb/core/SampleRecord.h"
 #include "sampledb/core/dataBaseModel.h"
@@ -303,13 +304,18 @@ void loadDataFromBase2Tab::btnAppRespond()
                 showCurrentAxis(QString::number(s), QString::number(e), QString::number(n));
         } else if (matrix->isX_Empty()) {
             runPass([&](const QString& guid) { return noXStep(guid); });
+            arma::rowvec none;
+            if (!treatForRecord(*matrix, none))
+                return;
             added = matrix->setMatDataFromBaseNoX(m_rows, m_guids);
         } else if (!matrix->isMatEmpty()) {
             if (n != 0 && e != 0) {
-                const arma::rowvec target = LoadModeMatrixBuilder::evenAxis(s, e, n);
+                arma::rowvec target = LoadModeMatrixBuilder::evenAxis(s, e, n);
                 if (m_firstApply)
                     m_rememberedMode = m_xMode->currentIndex();
                 runPass([&](const QString& guid) { return xStep(target, e, guid); });
+                if (!treatForRecord(*matrix, target))
+                    return;
                 added = matrix->setMatDataFromBaseX(m_rows, target, m_guids);
                 if (added)
                     showCurrentAxis(QString::number(s), QString::number(e), QString::number(n));
@@ -328,6 +334,21 @@ void loadDataFromBase2Tab::btnAppRespond()
     m_guids.clear();
     if (hadRows && !added)
         notice(tr("The Records could not be Added to the Table."));
+}
+
+bool loadDataFromBase2Tab::treatForRecord(const NodeMatrix& matrix, arma::rowvec& axis)
+{
+    // Records joining a matrix that records how it was made go through
+    // that record first; when they cannot, none is added.
+    if (m_rows.n_rows == 0 || !KVB::Interfaces::AddedRows::recorded(matrix))
+        return true;
+    QString reason;
+    if (KVB::Interfaces::AddedRows::treat(matrix, m_rows, axis, &reason))
+        return true;
+    m_rows.reset();
+    m_guids.clear();
+    notice(reason);
+    return false;
 }
 
 void loadDataFromBase2Tab::runPass(const std::function<Step(const QString&)>& step)

@@ -82,6 +82,10 @@ private:
     // Runs step on the current sample, then, while "Settings Used to all
     // Samples" is checked, on each following one.
     void runPass(const std::function<Step(const QString& guid)>& step);
+    // Puts the gathered rows through the record of how matrix was made
+    // (AddedRows); false, after telling why and dropping them, when they
+    // cannot go through it.
+    bool treatForRecord(const KVB::Interfaces::NodeMatrix& matrix, arma::rowvec& axis);
     Step newMatrixStep(int s, int e, int n, const QString& guid);
     Step xStep(const arma::rowvec& target, int e, const QString& guid);
     Step noXStep(const QString& guid);

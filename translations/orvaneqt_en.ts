@@ -344,6 +344,17 @@
     </message>
 </context>
 <context>
+    <name>BatchTreatmentDlg</name>
+    <message>
+        <source>Warning!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The model was made, but a set handed with it could not be applied to it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ButtonWithNotDisappearMenu</name>
     <message>
         <source>Dependent Variable y Selection</source>
@@ -5579,6 +5590,22 @@ Please mark some columns as X variable first.</source>
         <source>The run ended without a new model; nothing was added to the project.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The training data went through every method of the list already: there is nothing to run.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The methods cannot be copied.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The training data are the data of the model &quot;%1&quot;, which went through %2 before its fit and cannot be taken back to before them. Keep these methods, as they are, first among the methods, or train on the data the model was made from.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The methods that made the model&apos;s data cannot be copied.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ModelPCAPropertyDlg</name>
@@ -7393,6 +7420,26 @@ Please mark some columns as X variable first.</source>
     </message>
     <message>
         <source>3D Surface</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is one of the methods recorded as having made &quot;%2&quot; (%3). Deleted, the data no longer say they went through it: models built on &quot;%2&quot; afterwards take new samples without it, so samples are not treated as these data were.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; records how &quot;%2&quot; was made: %3. Deleted, the data count as taken as they are: models built on &quot;%2&quot; afterwards take new samples as they are, without these methods, so samples are not treated as these data were.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>These are the data of the model &quot;%1&quot;: the model itself then treats new samples so.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete the method from the record?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete the record?</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -344,6 +344,17 @@
     </message>
 </context>
 <context>
+    <name>BatchTreatmentDlg</name>
+    <message>
+        <source>Warning!</source>
+        <translation>警告！</translation>
+    </message>
+    <message>
+        <source>The model was made, but a set handed with it could not be applied to it.</source>
+        <translation>模型已建立，但随其提供的数据集无法应用于该模型。</translation>
+    </message>
+</context>
+<context>
     <name>ButtonWithNotDisappearMenu</name>
     <message>
         <source>Dependent Variable y Selection</source>
@@ -5583,6 +5594,22 @@ Please mark some columns as X variable first.</source>
         <source>The run ended without a new model; nothing was added to the project.</source>
         <translation>运行结束但未生成新模型；项目中未添加任何内容。</translation>
     </message>
+    <message>
+        <source>The training data went through every method of the list already: there is nothing to run.</source>
+        <translation>训练数据已经过列表中的全部方法：没有需要运行的内容。</translation>
+    </message>
+    <message>
+        <source>The methods cannot be copied.</source>
+        <translation>无法复制这些方法。</translation>
+    </message>
+    <message>
+        <source>The training data are the data of the model &quot;%1&quot;, which went through %2 before its fit and cannot be taken back to before them. Keep these methods, as they are, first among the methods, or train on the data the model was made from.</source>
+        <translation>训练数据是模型“%1”的数据，其在拟合前已经过 %2，无法还原到这些方法之前。请保持这些方法不变并排在方法列表最前，或使用建立该模型的原始数据训练。</translation>
+    </message>
+    <message>
+        <source>The methods that made the model&apos;s data cannot be copied.</source>
+        <translation>无法复制生成该模型数据的方法。</translation>
+    </message>
 </context>
 <context>
     <name>ModelPCAPropertyDlg</name>
@@ -7398,6 +7425,26 @@ Please mark some columns as X variable first.</source>
     <message>
         <source>3D Surface</source>
         <translation>三维曲面</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is one of the methods recorded as having made &quot;%2&quot; (%3). Deleted, the data no longer say they went through it: models built on &quot;%2&quot; afterwards take new samples without it, so samples are not treated as these data were.</source>
+        <translation>“%1”是记录中生成“%2”的方法之一（%3）。删除后，数据不再表明经过了该方法：此后基于“%2”建立的模型处理新样本时将不再使用它，新样本的处理方式将与这些数据不同。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; records how &quot;%2&quot; was made: %3. Deleted, the data count as taken as they are: models built on &quot;%2&quot; afterwards take new samples as they are, without these methods, so samples are not treated as these data were.</source>
+        <translation>“%1”记录了“%2”的生成方式：%3。删除后，数据将被视为原始数据：此后基于“%2”建立的模型将直接使用新样本，不经过这些方法，新样本的处理方式将与这些数据不同。</translation>
+    </message>
+    <message>
+        <source>These are the data of the model &quot;%1&quot;: the model itself then treats new samples so.</source>
+        <translation>这些是模型“%1”的数据：该模型本身此后也将如此处理新样本。</translation>
+    </message>
+    <message>
+        <source>Delete the method from the record?</source>
+        <translation>从记录中删除该方法吗？</translation>
+    </message>
+    <message>
+        <source>Delete the record?</source>
+        <translation>删除该记录吗？</translation>
     </message>
 </context>
 <context>

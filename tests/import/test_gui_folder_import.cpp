@@ -23,6 +23,9 @@
 #include "import/loadFileFromFoldDlg.h"
 #include "import/selectMatrixForLoadDataDlg.h"
 #include "import/tree_view.h"
+#include "nodes/commands/MakingMethods.h"
+#include "nodes/commands/NodeCommandPretreatDerivativeSG.h"
+#include "nodes/commands/NodeCommandPretreatReduceAverage.h"
 #include "nodes/core/NodeProject.h"
 #include "nodes/matrix/NodeMatrix.h"
 #include "nodes/settings/nodePreferenceValue.h"
@@ -31,9 +34,14 @@
 #include "support/BoxConfirmer.h"
 
 #include <cmath>
+#include <memory>
 
 using KVB::Interfaces::NodeBase;
 using KVB::Interfaces::NodeMatrix;
+using KVB::Interfaces::NodeCommandPretreat;
+using KVB::Interfaces::NodeCommandPretreatDerivativeSG;
+using KVB::Interfaces::NodeCommandPretreatReduceAverage;
+namespace MakingMethods = KVB::Interfaces::MakingMethods;
 
 namespace {
 
@@ -117,6 +125,8 @@ private slots:
     void ignoredSheetLeavesTheWorkbook();
     void loadDataIntoNewMatrix();
     void addDataToGasolineFromTheTree();
+    void addDataToPretreatedData_data();
+    void addDataToPretreatedData();
 
 private:
     QTemporaryDir m_settings;
@@ -543,6 +553,105 @@ void TestGuiFolderImport::addDataToGasolineFromTheTree()
     QCOMPARE(gasoline->getRowNames()[0].mid(60), QStringList({"new.csv(1)", "new.csv(2)"}));
     QVERIFY(std::isnan(gasoline->getY(60, 0)));
     QVERIFY(!std::isnan(gasoline->getY(59, 0)));
+}
+
+void TestGuiFolderImport::addDataToPretreatedData_data()
+{
+    QTest::addColumn<bool>("repeatable");
+    QTest::newRow("a derivative") << true;
+    QTest::newRow("samples averaged") << false;
+}
+
+// "Add Data" on gasoline made by a Savitzky-Golay derivative: the file's
+// two raw spectra join derived as the matrix's rows were. On gasoline
+// averaged by pairs of samples, which no method repeats on other samples,
+// the rows are refused with the reason and the matrix stays as it was.
+void TestGuiFolderImport::addDataToPretreatedData()
+{
+    QFETCH(bool, repeatable);
+    QFile csv(QStringLiteral(LUMETRIX_TEST_DATA "/gasoline.csv"));
+    QVERIFY(csv.open(QIODevice::ReadOnly));
+    QList<QByteArray> header = csv.readLine().trimmed().split(',');
+    QByteArray table = "x";
+    for (int j = 2; j < header.size(); ++j)
+        table += "," + QByteArray(header[j]).replace("nm", "").replace("\"", "").trimmed();
+    for (int k = 0; k < 2; ++k) {
+        QList<QByteArray> row = csv.readLine().trimmed().split(',');
+        table += "\nnew" + QByteArray::number(k + 1);
+        for (int j = 2; j < row.size(); ++j)
+            table += "," + row[j];
+    }
+    QTemporaryDir dir;
+    write(dir.filePath("new.csv"), table + "\n");
+    openAt(dir.path());
+
+    MainWindowNew w;
+    w.treeModel()->beginResetModel();
+    NodeMatrix* gasoline = TestFixtures::loadGasoline(w.project());
+    QVERIFY(gasoline);
+    std::unique_ptr<NodeMatrix> made(static_cast<NodeMatrix*>(gasoline->CloneForComputation()));
+    std::unique_ptr<NodeCommandPretreat> method;
+    if (repeatable) {
+        auto* sg = new NodeCommandPretreatDerivativeSG;
+        sg->copyParmsFrom(NodeCommandPretreatDerivativeSG::defaultRecord());
+        method.reset(sg);
+    } else {
+        auto* average = new NodeCommandPretreatReduceAverage;
+        QVERIFY(average->setParm(NodeCommandPretreatReduceAverage::Sample, 2));
+        method.reset(average);
+    }
+    QCOMPARE(method->Apply2Matrix(made.get(), {}, false, KVB_OrvaneDLL_Control_Data()), 0);
+    QVERIFY(MakingMethods::record(gasoline, *made, {method.get()}));
+    made->SetName(QStringLiteral("pretreated"));
+    NodeMatrix* target = made.get();
+    w.project()->PushBackChildNode(made.release());
+    w.treeModel()->endResetModel();
+    w.enableProjectActions(true);
+    w.updata_newProject(target->GetGUID());
+    w.show();
+    const int rows = target->rowCount();
+    const arma::mat before = *target->getMat();
+
+    QString refusal;
+    ModalDriver driver;
+    driver.then([&dir](QWidget* dlg) {
+        auto* d = qobject_cast<loadFileFromFoldDlg*>(dlg);
+        QVERIFY(d);
+        child<QLineEdit>(d, "lineEdit_filePath")->setText(dir.filePath("new.csv"));
+        child<QCheckBox>(d, "checkBox_retainHeader")->setChecked(true);
+        child<QSpinBox>(d, "spinBox_headerCols")->setValue(1);
+        child<QComboBox>(d, "comboBox_xAxisMode")->setCurrentIndex(1);
+        child<QLineEdit>(d, "lineEdit_xLocation")->setText("1");
+        QTimer::singleShot(0, child<QPushButton>(d, "pushButton_OK"), &QPushButton::click);
+    });
+    if (!repeatable) {
+        driver.then([&refusal](QWidget* box) {
+            auto* b = qobject_cast<QMessageBox*>(box);
+            QVERIFY(b);
+            refusal = b->text();
+            b->button(QMessageBox::Ok)->click();
+        });
+        // The dialog stays open with nothing added; the user cancels it.
+        driver.then([](QWidget* dlg) {
+            auto* d = qobject_cast<loadFileFromFoldDlg*>(dlg);
+            QVERIFY(d);
+            d->reject();
+        });
+    }
+    QVERIFY(TreeTest::rightClick(w.projectPane()->treeView(), target, QStringLiteral("Add Data")));
+    QTRY_VERIFY(driver.done());
+    if (!repeatable) {
+        QVERIFY2(refusal.contains(QStringLiteral("cannot be repeated")), qPrintable(refusal));
+        QCOMPARE(target->rowCount(), rows);
+        QVERIFY(arma::approx_equal(*target->getMat(), before, "absdiff", 0));
+        return;
+    }
+    QTRY_COMPARE(target->rowCount(), rows + 2);
+    QVERIFY(arma::approx_equal(target->getMat()->rows(0, rows - 1), before, "absdiff", 0));
+    // The file's spectra are gasoline's first two: derived, they are the
+    // matrix's first two rows.
+    const double scale = arma::abs(before).max();
+    QVERIFY(arma::approx_equal(target->getMat()->rows(rows, rows + 1), before.rows(0, 1), "absdiff", 1e-10 * scale));
 }
 
 QTEST_MAIN(TestGuiFolderImport)

@@ -5,6 +5,10 @@
 #include "support/BoxCatcher.h"
 
 #include "import/core/LoadModeMatrixBuilder.h"
+#include "nodes/commands/MakingMethods.h"
+#include "nodes/commands/NodeBatchTreatment.h"
+#include "nodes/commands/NodeCommandPretreatReduceAverage.h"
+#include "nodes/commands/NodeCommandPretreatSNV.h"
 #include "nodes/matrix/NodeMatrix.h"
 #include "sampledb/core/SampleDatabase.h"
 #include "sampledb/core/SampleRecord.h"
@@ -319,6 +323,55 @@ private slots:
         }
         QCOMPARE(matrix.getRowGUIDs(), expectedGuids);
         QCOMPARE(s.samples()->currentText(), current);
+    }
+
+    // A matrix that records how it was made (here a standard normal
+    // variate): the copied records join treated as its rows were. When the
+    // record holds a step that cannot be repeated on other samples
+    // (averaging samples), the records are refused with the reason and the
+    // matrix stays as it was.
+    void intoRecordedMatrix_data()
+    {
+        QTest::addColumn<bool>("repeatable");
+        QTest::newRow("SNV") << true;
+        QTest::newRow("samples averaged") << false;
+    }
+    void intoRecordedMatrix()
+    {
+        using namespace KVB::Interfaces;
+        QFETCH(bool, repeatable);
+        const arma::rowvec y = arma::square(arma::linspace<arma::rowvec>(1, 2, 20));
+        const QString guid = addRecord(QStringLiteral("r1"), arma::rowvec(), y);
+
+        NodeMatrix matrix(QStringLiteral("Data"));
+        QVERIFY(matrix.setMatData(arma::mat(2, 20, arma::fill::zeros), arma::rowvec(), {}, {}));
+        auto* record = new NodeBatchTreatment(MakingMethods::recordName(), &matrix);
+        if (repeatable) {
+            new NodeCommandPretreatSNV(record);
+        } else {
+            auto* average = new NodeCommandPretreatReduceAverage(record);
+            QVERIFY(average->setParm(NodeCommandPretreatReduceAverage::Sample, 2));
+        }
+        const arma::mat before = *matrix.getMat();
+
+        Session s;
+        s.open(&matrix);
+        BoxCatcher boxes;
+        s.click("applyButton");
+        if (!repeatable) {
+            QVERIFY2(boxes.texts.join(QLatin1Char(' ')).contains(QStringLiteral("cannot be repeated")),
+                     qPrintable(boxes.texts.join(QLatin1Char('|'))));
+            QVERIFY(TestSupport::sameBits(*matrix.getMat(), before));
+            return;
+        }
+        QVERIFY2(boxes.texts.isEmpty(), qPrintable(boxes.texts.join(QLatin1Char('|'))));
+        QCOMPARE(int(matrix.getMat()->n_rows), 3);
+        NodeMatrix alone(QStringLiteral("alone"));
+        QVERIFY(alone.setMatData(arma::mat(y), arma::rowvec(), {}, {}));
+        NodeCommandPretreatSNV snv;
+        QCOMPARE(snv.Apply2Matrix(&alone, {}, false, KVB_OrvaneDLL_Control_Data()), 0);
+        QVERIFY(TestSupport::nearScaled(arma::mat(matrix.getMat()->row(2)), *alone.getMat(), 1e-12));
+        QCOMPARE(matrix.getRowGUIDs().last(), guid);
     }
 
     // "Ignore the Current File" only takes the current sample off the list

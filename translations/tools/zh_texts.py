@@ -2494,4 +2494,32 @@ ZH.update({
         "其拟合的“Reference”全为零，MSC 不会拟合出这样的参考光谱",
     "its fitted \"Reference\" is constant, which is no reference spectrum MSC fits":
         "其拟合的“Reference”为常数，MSC 不会拟合出这样的参考光谱",
+# Model modification on a model's own data, the record's Delete, sets left
+# out of a model run, rows joining a recorded matrix.
+ZH.update({
+    "The model was made, but a set handed with it could not be applied to it.": "模型已建立，但随其提供的数据集无法应用于该模型。",
+    "The training data went through every method of the list already: there is nothing to run.":
+        "训练数据已经过列表中的全部方法：没有需要运行的内容。",
+    "The methods cannot be copied.": "无法复制这些方法。",
+    "The training data are the data of the model \"%1\", which went through %2 before its fit and cannot be taken back to before them. Keep these methods, as they are, first among the methods, or train on the data the model was made from.":
+        "训练数据是模型“%1”的数据，其在拟合前已经过 %2，无法还原到这些方法之前。请保持这些方法不变并排在方法列表最前，或使用建立该模型的原始数据训练。",
+    "The methods that made the model's data cannot be copied.": "无法复制生成该模型数据的方法。",
+    "\"%1\" is one of the methods recorded as having made \"%2\" (%3). Deleted, the data no longer say they went through it: models built on \"%2\" afterwards take new samples without it, so samples are not treated as these data were.":
+        "“%1”是记录中生成“%2”的方法之一（%3）。删除后，数据不再表明经过了该方法：此后基于“%2”建立的模型处理新样本时将不再使用它，新样本的处理方式将与这些数据不同。",
+    "\"%1\" records how \"%2\" was made: %3. Deleted, the data count as taken as they are: models built on \"%2\" afterwards take new samples as they are, without these methods, so samples are not treated as these data were.":
+        "“%1”记录了“%2”的生成方式：%3。删除后，数据将被视为原始数据：此后基于“%2”建立的模型将直接使用新样本，不经过这些方法，新样本的处理方式将与这些数据不同。",
+    "These are the data of the model \"%1\": the model itself then treats new samples so.": "这些是模型“%1”的数据：该模型本身此后也将如此处理新样本。",
+    "Delete the method from the record?": "从记录中删除该方法吗？",
+    "Delete the record?": "删除该记录吗？",
+    "The record of how \"%1\" was made cannot be copied.": "无法复制“%1”的生成记录。",
+    "\"%1\" was made with \"%2\", which cannot be repeated on other samples: the added samples cannot be brought into its form. Add them to the data it was made from, or to a matrix of their own.":
+        "“%1”由“%2”生成，该步骤无法在其他样本上重复：添加的样本无法转换为其形式。请将其添加到生成它的数据中，或添加到单独的矩阵中。",
+    "The added samples cannot be treated as \"%1\" was made.": "添加的样本无法按“%1”的生成方式处理。",
+    "The added samples cannot be treated as \"%1\" was made: %2": "添加的样本无法按“%1”的生成方式处理：%2",
+    "The added samples, treated as \"%1\" was made, have %2 variables; the matrix has %3.":
+        "按“%1”的生成方式处理后，添加的样本有 %2 个变量，而该矩阵有 %3 个。",
+    "The added samples, treated as \"%1\" was made, lie on another axis than the matrix: read them onto its axis.":
+        "按“%1”的生成方式处理后，添加的样本与该矩阵的坐标轴不同：请将其读取到该矩阵的坐标轴上。",
+    "The validation set was not applied to %1: %2": "验证集未应用于 %1：%2",
+    "The prediction set was not applied to %1: %2": "预测集未应用于 %1：%2",
 })

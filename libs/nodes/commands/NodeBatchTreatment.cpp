@@ -23,6 +23,7 @@
 #include "nodes/models/NodeCommandModel.h"
 #include "nodes/commands/NodeBatchTreatment4NewSample.h"
 #include "nodes/models/NodeModelX.h"
+#include "nodes/predict/NewSampleMethods.h"
 #include "nodes/predict/NewSampleResults.h"
 #include "nodes/predict/NodeCommandModelTransfer.h"
 #include "nodes/predict/NodeNewSampleResult.h"
@@ -127,6 +128,7 @@ int NodeBatchTreatment::Apply2Matrix(NodeBase*& out, NodeMatrix* x, bool flag, N
                           Qt::DirectConnection);
     }
     int code = -1;
+    m_setsLeftOut.clear();
     try {
         code = runCommands(out, x, flag, yNames, control);
         if (code == 0 && (validation || prediction))
@@ -158,6 +160,7 @@ int NodeBatchTreatment::ModelTransfer(NodeBase*& out, NodeMatrix* x, bool flag, 
     Q_UNUSED(flag)
     Q_UNUSED(m3)
     out = nullptr;
+    m_setsLeftOut.clear();
     int code = -1;
     try {
         code = TransferRun::run(this, out, x, m2, validation, prediction, yNames, control);
@@ -291,9 +294,25 @@ int NodeBatchTreatment::applySets(NodeBase* made, NodeMatrix* validation, NodeMa
             continue;
         const bool isValidation = set == validation;
         int applied = 0;
+        int leftOut = 0;
         for (NodeModelX* model : models) {
             if (isValidation ? !NewSampleResults::takesValidation(model) : !NewSampleResults::appliedKind(model))
                 continue;   // the set is another model's of the batch
+            // Samples that cannot be brought into the form of the model's
+            // data do not cost the model: the set is left out, with why.
+            const NewSampleMethods methods(model, set);
+            if (methods.valid() && !methods.cannotRepeat().isEmpty()) {
+                const QString why =
+                    (isValidation ? QCoreApplication::translate("KVB::Interfaces::NodeBatchTreatment",
+                                                                "The validation set was not applied to %1: %2")
+                                  : QCoreApplication::translate("KVB::Interfaces::NodeBatchTreatment",
+                                                                "The prediction set was not applied to %1: %2"))
+                        .arg(model->GetName(), NewSampleMethods::cannotRepeatReason(methods.cannotRepeat().first()));
+                m_setsLeftOut << why;
+                emit reportMsg(QSharedPointer<Msg>::create(why, 0, 0));
+                ++leftOut;
+                continue;
+            }
             progress(total, total,
                      (isValidation ? QCoreApplication::translate("KVB::Interfaces::NodeBatchTreatment",
                                                                  "The validation set applied to %1.")
@@ -321,7 +340,7 @@ int NodeBatchTreatment::applySets(NodeBase* made, NodeMatrix* validation, NodeMa
             model->PushBackChildNode(node);
             ++applied;
         }
-        if (applied == 0) {
+        if (applied == 0 && leftOut == 0) {
             emit reportMsg(QSharedPointer<Msg>::create(
                 isValidation ? QCoreApplication::translate("KVB::Interfaces::NodeBatchTreatment",
                                                            "No model of the batch is validated: the validation set "

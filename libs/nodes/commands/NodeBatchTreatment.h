@@ -67,7 +67,10 @@ public:
     // or "Prediction" and unique among the model's children. A set that
     // cannot be applied (no reference values in a validation set, columns
     // the model does not have, no model that takes it) fails the run with
-    // the reason.
+    // the reason; but a set that the methods which made the model's data
+    // cannot take (a step that cannot be repeated on other samples, such as
+    // averaging samples) is left out for that model, which is kept, and the
+    // reason is kept in setsLeftOut() for the caller to tell.
     // Codes: -1 no data, an empty batch, a command that failed or threw, a
     // set that cannot be applied; -2 data that do not fit a command or a
     // model; -3 cancelled; -4 out of memory.
@@ -108,6 +111,10 @@ public:
     // that step node. Not available yet: returns -1 with a message.
     virtual int doPSO(const KVB_OrvaneDLL_Control_Data& control);
 
+    // Why sets of the last Apply2Matrix were left out (one line each; see
+    // above); read after the run has returned.
+    const QStringList& setsLeftOut() const { return m_setsLeftOut; }
+
 private:
     int applySets(NodeBase* made, NodeMatrix* validation, NodeMatrix* prediction, bool flag,
                   const QStringList& yNames, const KVB_OrvaneDLL_Control_Data& control);
@@ -126,6 +133,7 @@ private:
     std::mutex m_progressLock;   // commands may report from several threads
     int m_command = 0;           // the command that runs
     int m_commands = 0;          // commands of the run
+    QStringList m_setsLeftOut;   // sets the last run left out, with the reason
 };
 
 } // namespace Interfaces

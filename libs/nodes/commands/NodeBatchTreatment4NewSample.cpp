@@ -151,6 +151,19 @@ int NodeBatchTreatment4NewSample::treatAsCalibration(const NodeModelX& model, co
     return code;
 }
 
+int NodeBatchTreatment4NewSample::treatWith(const NodeBatchTreatment& methods, const NodeMatrix& samples,
+                                            std::unique_ptr<NodeMatrix>& treated,
+                                            const KVB_OrvaneDLL_Control_Data& control)
+{
+    treated = NewSampleRunSteps::plainCopy(samples);
+    if (!treated)
+        return fail(tr("The samples cannot be copied."), -1);
+    const int code = applyBatch(&methods, treated, false, {}, control, nullptr, nullptr);
+    if (code != 0)
+        treated.reset();
+    return code;
+}
+
 int NodeBatchTreatment4NewSample::applyBatch(const NodeBatchTreatment* batch, std::unique_ptr<NodeMatrix>& data,
                                              bool flag, const QStringList& yNames,
                                              const KVB_OrvaneDLL_Control_Data& control,

@@ -88,6 +88,13 @@ public:
                            const QStringList& yNames, const KVB_OrvaneDLL_Control_Data& control,
                            bool againstModel = true);
 
+    // A copy of samples treated by methods as new samples are treated by
+    // a model's (pretreatments as fitted, variable selections kept, noise
+    // passed over; a step that cannot be repeated refuses). Codes as above;
+    // a failure sends one message and leaves treated empty.
+    int treatWith(const NodeBatchTreatment& methods, const NodeMatrix& samples, std::unique_ptr<NodeMatrix>& treated,
+                  const KVB_OrvaneDLL_Control_Data& control);
+
 private:
     // The batch's commands in order on data; each command's output is
     // copied into steps and the command run into applied, where given.
