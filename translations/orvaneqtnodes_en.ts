@@ -604,6 +604,33 @@
     </message>
 </context>
 <context>
+    <name>KVB::Interfaces::AddedRows</name>
+    <message>
+        <source>The record of how &quot;%1&quot; was made cannot be copied.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was made with &quot;%2&quot;, which cannot be repeated on other samples: the added samples cannot be brought into its form. Add them to the data it was made from, or to a matrix of their own.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The added samples cannot be treated as &quot;%1&quot; was made.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The added samples cannot be treated as &quot;%1&quot; was made: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The added samples, treated as &quot;%1&quot; was made, have %2 variables; the matrix has %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The added samples, treated as &quot;%1&quot; was made, lie on another axis than the matrix: read them onto its axis.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>KVB::Interfaces::MsgCollector</name>
     <message>
         <source>Warning</source>
@@ -641,6 +668,22 @@
     </message>
     <message>
         <source>The model&apos;s data were made with &quot;%1&quot;, which cannot be repeated on other samples: apply the model to samples made the same way.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The samples were made with %1, the model&apos;s data with %2: apply the model to samples as imported or made the same way.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no method</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The samples have no wavelength axis: they are matched to the model&apos;s variables by position.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The model&apos;s data have no wavelength axis: the samples are matched to its variables by position.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -740,6 +783,14 @@
         <source>&quot;%1&quot;: %2; the methods that made the data are left out, and models made from these data are applied only to samples made the same way</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The validation set was not applied to %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The prediction set was not applied to %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>KVB::Interfaces::NodeBatchTreatment4NewSample</name>
@@ -780,10 +831,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The variables of &quot;%1&quot; cannot be selected.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>&quot;%1&quot; is not a method that can run here.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -812,7 +859,11 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Data not Matched with the Model! &quot;%1&quot; selects variable %2, the samples have %3.</source>
+        <source>&quot;%1&quot;: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The samples do not fit the slave set the transfer learned on: %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -828,6 +879,41 @@
     </message>
     <message>
         <source>%1: parameters not stored: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>KVB::Interfaces::NodeCommandColumns</name>
+    <message>
+        <source>%1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: there are no data to cut.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NodeCommandColumns: the columns kept are missing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NodeCommandColumns: bad variable count</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NodeCommandColumns: bad list of the columns kept</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NodeCommandColumns: bad column kept &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NodeCommandColumns: the variables do not match the count</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NodeCommandColumns: the wavelengths do not match the count</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -986,6 +1072,10 @@
     </message>
     <message>
         <source>Data not Matched with the Model! The samples have %1 variables, the model %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The slave&apos;s new samples do not fit the slave set: %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1828,6 +1918,14 @@
         <source>NodeCommandVarSel: selection beyond the variables</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>NodeCommandVarSel: the variables do not match the count</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NodeCommandVarSel: the wavelengths do not match the count</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>KVB::Interfaces::NodeCommandVarSelCarsPLS</name>
@@ -2515,6 +2613,10 @@
         <source>incomplete: it holds no model to transfer</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>the slave&apos;s variables do not match their count</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>KVB::Interfaces::NodeModelX</name>
@@ -2908,6 +3010,41 @@
     </message>
     <message>
         <source>combined plot: bad matrix slot &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>KVB::Interfaces::VariableMatch</name>
+    <message>
+        <source>%1 to %2 (%3 variables)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 variables</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data not Matched with the Model! The samples&apos; wavelengths run from %1, the other way round from the model&apos;s %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data not Matched with the Model! The samples&apos; wavelengths are %1, the model&apos;s %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data not Matched with the Model! Variable %1 of the samples lies at wavelength %2, the model&apos;s at %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data not Matched with the Model! The samples have %1 variables, the model %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data not Matched with the Model! Variable %1 is to be kept, the samples have %2 variables.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The variables kept cannot be cut from the samples.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -4786,6 +4923,10 @@
     </message>
     <message>
         <source>Damaged Record</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Variables</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

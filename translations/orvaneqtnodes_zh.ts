@@ -604,6 +604,33 @@
     </message>
 </context>
 <context>
+    <name>KVB::Interfaces::AddedRows</name>
+    <message>
+        <source>The record of how &quot;%1&quot; was made cannot be copied.</source>
+        <translation>无法复制“%1”的生成记录。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was made with &quot;%2&quot;, which cannot be repeated on other samples: the added samples cannot be brought into its form. Add them to the data it was made from, or to a matrix of their own.</source>
+        <translation>“%1”由“%2”生成，该步骤无法在其他样本上重复：添加的样本无法转换为其形式。请将其添加到生成它的数据中，或添加到单独的矩阵中。</translation>
+    </message>
+    <message>
+        <source>The added samples cannot be treated as &quot;%1&quot; was made.</source>
+        <translation>添加的样本无法按“%1”的生成方式处理。</translation>
+    </message>
+    <message>
+        <source>The added samples cannot be treated as &quot;%1&quot; was made: %2</source>
+        <translation>添加的样本无法按“%1”的生成方式处理：%2</translation>
+    </message>
+    <message>
+        <source>The added samples, treated as &quot;%1&quot; was made, have %2 variables; the matrix has %3.</source>
+        <translation>按“%1”的生成方式处理后，添加的样本有 %2 个变量，而该矩阵有 %3 个。</translation>
+    </message>
+    <message>
+        <source>The added samples, treated as &quot;%1&quot; was made, lie on another axis than the matrix: read them onto its axis.</source>
+        <translation>按“%1”的生成方式处理后，添加的样本与该矩阵的坐标轴不同：请将其读取到该矩阵的坐标轴上。</translation>
+    </message>
+</context>
+<context>
     <name>KVB::Interfaces::MsgCollector</name>
     <message>
         <source>Warning</source>
@@ -642,6 +669,22 @@
     <message>
         <source>The model&apos;s data were made with &quot;%1&quot;, which cannot be repeated on other samples: apply the model to samples made the same way.</source>
         <translation>模型数据经“%1”生成，该方法无法在其他样本上重复：请将模型应用于以同样方式生成的样本。</translation>
+    </message>
+    <message>
+        <source>The samples were made with %1, the model&apos;s data with %2: apply the model to samples as imported or made the same way.</source>
+        <translation>样本经 %1 生成，而模型数据经 %2 生成：请将模型应用于原始导入的样本或以同样方式生成的样本。</translation>
+    </message>
+    <message>
+        <source>no method</source>
+        <translation>无方法</translation>
+    </message>
+    <message>
+        <source>The samples have no wavelength axis: they are matched to the model&apos;s variables by position.</source>
+        <translation>样本没有波长轴：按位置与模型的变量对应。</translation>
+    </message>
+    <message>
+        <source>The model&apos;s data have no wavelength axis: the samples are matched to its variables by position.</source>
+        <translation>模型数据没有波长轴：样本按位置与其变量对应。</translation>
     </message>
 </context>
 <context>
@@ -740,6 +783,14 @@
         <source>&quot;%1&quot;: %2; the methods that made the data are left out, and models made from these data are applied only to samples made the same way</source>
         <translation>“%1”：%2；生成数据的方法已略去，由这些数据建立的模型只能应用于以同样方式生成的样本</translation>
     </message>
+    <message>
+        <source>The validation set was not applied to %1: %2</source>
+        <translation>验证集未应用于 %1：%2</translation>
+    </message>
+    <message>
+        <source>The prediction set was not applied to %1: %2</source>
+        <translation>预测集未应用于 %1：%2</translation>
+    </message>
 </context>
 <context>
     <name>KVB::Interfaces::NodeBatchTreatment4NewSample</name>
@@ -780,10 +831,6 @@
         <translation>“%1”不能应用于新样本。</translation>
     </message>
     <message>
-        <source>The variables of &quot;%1&quot; cannot be selected.</source>
-        <translation>无法选择“%1”的变量。</translation>
-    </message>
-    <message>
         <source>&quot;%1&quot; is not a method that can run here.</source>
         <translation>“%1”不是可在此运行的方法。</translation>
     </message>
@@ -812,8 +859,12 @@
         <translation>变量选择“%1”中没有已选变量。</translation>
     </message>
     <message>
-        <source>Data not Matched with the Model! &quot;%1&quot; selects variable %2, the samples have %3.</source>
-        <translation>数据与模型不匹配！“%1”选择了第 %2 个变量，而样本只有 %3 个变量。</translation>
+        <source>&quot;%1&quot;: %2</source>
+        <translation>“%1”：%2</translation>
+    </message>
+    <message>
+        <source>The samples do not fit the slave set the transfer learned on: %1</source>
+        <translation>样本与传递所用的从机数据集不符：%1</translation>
     </message>
 </context>
 <context>
@@ -829,6 +880,41 @@
     <message>
         <source>%1: parameters not stored: %2</source>
         <translation>%1：未保存参数：%2</translation>
+    </message>
+</context>
+<context>
+    <name>KVB::Interfaces::NodeCommandColumns</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1：%2</translation>
+    </message>
+    <message>
+        <source>%1: there are no data to cut.</source>
+        <translation>%1：没有可截取的数据。</translation>
+    </message>
+    <message>
+        <source>NodeCommandColumns: the columns kept are missing</source>
+        <translation>NodeCommandColumns：缺少保留的列</translation>
+    </message>
+    <message>
+        <source>NodeCommandColumns: bad variable count</source>
+        <translation>NodeCommandColumns：变量数无效</translation>
+    </message>
+    <message>
+        <source>NodeCommandColumns: bad list of the columns kept</source>
+        <translation>NodeCommandColumns：保留列的列表无效</translation>
+    </message>
+    <message>
+        <source>NodeCommandColumns: bad column kept &quot;%1&quot;</source>
+        <translation>NodeCommandColumns：保留的列“%1”无效</translation>
+    </message>
+    <message>
+        <source>NodeCommandColumns: the variables do not match the count</source>
+        <translation>NodeCommandColumns：变量与数目不符</translation>
+    </message>
+    <message>
+        <source>NodeCommandColumns: the wavelengths do not match the count</source>
+        <translation>NodeCommandColumns：波长与数目不符</translation>
     </message>
 </context>
 <context>
@@ -987,6 +1073,10 @@
     <message>
         <source>Data not Matched with the Model! The samples have %1 variables, the model %2.</source>
         <translation>数据与模型不匹配！样本有 %1 个变量，模型有 %2 个。</translation>
+    </message>
+    <message>
+        <source>The slave&apos;s new samples do not fit the slave set: %1</source>
+        <translation>从机的新样本与从机数据集不符：%1</translation>
     </message>
 </context>
 <context>
@@ -1828,6 +1918,14 @@
         <source>NodeCommandVarSel: selection beyond the variables</source>
         <translation>变量选择：所选变量超出变量范围</translation>
     </message>
+    <message>
+        <source>NodeCommandVarSel: the variables do not match the count</source>
+        <translation>NodeCommandVarSel：变量与数目不符</translation>
+    </message>
+    <message>
+        <source>NodeCommandVarSel: the wavelengths do not match the count</source>
+        <translation>NodeCommandVarSel：波长与数目不符</translation>
+    </message>
 </context>
 <context>
     <name>KVB::Interfaces::NodeCommandVarSelCarsPLS</name>
@@ -2515,6 +2613,10 @@
         <source>incomplete: it holds no model to transfer</source>
         <translation>不完整：其中没有要传递的模型</translation>
     </message>
+    <message>
+        <source>the slave&apos;s variables do not match their count</source>
+        <translation>从机的变量与其数目不符</translation>
+    </message>
 </context>
 <context>
     <name>KVB::Interfaces::NodeModelX</name>
@@ -2909,6 +3011,41 @@
     <message>
         <source>combined plot: bad matrix slot &quot;%1&quot;</source>
         <translation>组合图：矩阵位置“%1”无效</translation>
+    </message>
+</context>
+<context>
+    <name>KVB::Interfaces::VariableMatch</name>
+    <message>
+        <source>%1 to %2 (%3 variables)</source>
+        <translation>%1 至 %2（%3 个变量）</translation>
+    </message>
+    <message>
+        <source>%1 variables</source>
+        <translation>%1 个变量</translation>
+    </message>
+    <message>
+        <source>Data not Matched with the Model! The samples&apos; wavelengths run from %1, the other way round from the model&apos;s %2.</source>
+        <translation>数据与模型不匹配！样本的波长为 %1，与模型的 %2 方向相反。</translation>
+    </message>
+    <message>
+        <source>Data not Matched with the Model! The samples&apos; wavelengths are %1, the model&apos;s %2.</source>
+        <translation>数据与模型不匹配！样本的波长为 %1，模型的为 %2。</translation>
+    </message>
+    <message>
+        <source>Data not Matched with the Model! Variable %1 of the samples lies at wavelength %2, the model&apos;s at %3.</source>
+        <translation>数据与模型不匹配！样本的第 %1 个变量位于波长 %2，模型的位于 %3。</translation>
+    </message>
+    <message>
+        <source>Data not Matched with the Model! The samples have %1 variables, the model %2.</source>
+        <translation>数据与模型不匹配！样本有 %1 个变量，模型有 %2 个。</translation>
+    </message>
+    <message>
+        <source>Data not Matched with the Model! Variable %1 is to be kept, the samples have %2 variables.</source>
+        <translation>数据与模型不匹配！需保留第 %1 个变量，而样本只有 %2 个变量。</translation>
+    </message>
+    <message>
+        <source>The variables kept cannot be cut from the samples.</source>
+        <translation>无法从样本中截取保留的变量。</translation>
     </message>
 </context>
 <context>
@@ -4787,6 +4924,10 @@
     <message>
         <source>Damaged Record</source>
         <translation>损坏的记录</translation>
+    </message>
+    <message>
+        <source>Variables</source>
+        <translation>变量</translation>
     </message>
 </context>
 <context>

@@ -2494,6 +2494,8 @@ ZH.update({
         "其拟合的“Reference”全为零，MSC 不会拟合出这样的参考光谱",
     "its fitted \"Reference\" is constant, which is no reference spectrum MSC fits":
         "其拟合的“Reference”为常数，MSC 不会拟合出这样的参考光谱",
+})
+
 # Model modification on a model's own data, the record's Delete, sets left
 # out of a model run, rows joining a recorded matrix.
 ZH.update({
@@ -2522,4 +2524,42 @@ ZH.update({
         "按“%1”的生成方式处理后，添加的样本与该矩阵的坐标轴不同：请将其读取到该矩阵的坐标轴上。",
     "The validation set was not applied to %1: %2": "验证集未应用于 %1：%2",
     "The prediction set was not applied to %1: %2": "预测集未应用于 %1：%2",
+})
+
+# A sample's form: the variables data were cut to, samples matched to a
+# model by GUID, wavelength or count, samples made another way.
+ZH.update({
+    "The samples were made with %1, the model's data with %2: apply the model to samples as imported or made the "
+    "same way.":
+        "样本经 %1 生成，而模型数据经 %2 生成：请将模型应用于原始导入的样本或以同样方式生成的样本。",
+    "no method": "无方法",
+    "The samples have no wavelength axis: they are matched to the model's variables by position.":
+        "样本没有波长轴：按位置与模型的变量对应。",
+    "The model's data have no wavelength axis: the samples are matched to its variables by position.":
+        "模型数据没有波长轴：样本按位置与其变量对应。",
+    "\"%1\": %2": "“%1”：%2",
+    "The samples do not fit the slave set the transfer learned on: %1": "样本与传递所用的从机数据集不符：%1",
+    "%1: there are no data to cut.": "%1：没有可截取的数据。",
+    "NodeCommandColumns: the columns kept are missing": "NodeCommandColumns：缺少保留的列",
+    "NodeCommandColumns: bad variable count": "NodeCommandColumns：变量数无效",
+    "NodeCommandColumns: bad list of the columns kept": "NodeCommandColumns：保留列的列表无效",
+    "NodeCommandColumns: bad column kept \"%1\"": "NodeCommandColumns：保留的列“%1”无效",
+    "NodeCommandColumns: the variables do not match the count": "NodeCommandColumns：变量与数目不符",
+    "NodeCommandColumns: the wavelengths do not match the count": "NodeCommandColumns：波长与数目不符",
+    "The slave's new samples do not fit the slave set: %1": "从机的新样本与从机数据集不符：%1",
+    "NodeCommandVarSel: the variables do not match the count": "NodeCommandVarSel：变量与数目不符",
+    "NodeCommandVarSel: the wavelengths do not match the count": "NodeCommandVarSel：波长与数目不符",
+    "the slave's variables do not match their count": "从机的变量与其数目不符",
+    "%1 to %2 (%3 variables)": "%1 至 %2（%3 个变量）",
+    "%1 variables": "%1 个变量",
+    "Data not Matched with the Model! The samples' wavelengths run from %1, the other way round from the model's %2.":
+        "数据与模型不匹配！样本的波长为 %1，与模型的 %2 方向相反。",
+    "Data not Matched with the Model! The samples' wavelengths are %1, the model's %2.":
+        "数据与模型不匹配！样本的波长为 %1，模型的为 %2。",
+    "Data not Matched with the Model! Variable %1 of the samples lies at wavelength %2, the model's at %3.":
+        "数据与模型不匹配！样本的第 %1 个变量位于波长 %2，模型的位于 %3。",
+    "Data not Matched with the Model! Variable %1 is to be kept, the samples have %2 variables.":
+        "数据与模型不匹配！需保留第 %1 个变量，而样本只有 %2 个变量。",
+    "The variables kept cannot be cut from the samples.": "无法从样本中截取保留的变量。",
+    "Variables": "变量",
 })
