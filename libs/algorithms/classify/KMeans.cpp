@@ -100,8 +100,8 @@ arma::rowvec kmMean(const arma::mat& Xp, const arma::uvec& members)
 // sizes are the cluster's own, never those of samples elsewhere: a sample
 // far from the rest would make every other centroid's true moves look like
 // rounding and stop the run before its centroids are their members' means.
-// The mean of copies of one sample lies a few ulps off them; a centroid
-// moved there would lose its copies to a centroid on one of them, and win
+// Samples an ulp or two apart that change hands move a mean by rounding
+// alone; a centroid moved so would lose them to another centroid, and win
 // them back, on every pass.
 bool kmMovedBeyondRounding(const arma::rowvec& from, const arma::rowvec& to, const arma::mat& Xp,
                            const arma::uvec& members, double count)
