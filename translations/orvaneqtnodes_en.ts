@@ -2469,7 +2469,59 @@
 <context>
     <name>KVB::Interfaces::NodeModelKMeans</name>
     <message>
-        <source>the K-means model is incomplete</source>
+        <source>its stored &quot;%1&quot; is missing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its stored &quot;%1&quot; holds values that are not finite</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its stored &quot;%1&quot; (%2 x %3) does not match its centroids (%4 x %5)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its stored &quot;%1&quot; is not a distance code and its parameter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its stored &quot;%1&quot; holds distance code %2, which is none of 0 to 15</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its stored &quot;%1&quot; holds the parameter %2, which the distance of code %3 cannot take</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its stored &quot;%1&quot; holds distance code %2, which takes no weights, yet the model holds &quot;%3&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its stored centring and scaling (&quot;XCenter&quot;, &quot;XSpread&quot;, &quot;XFactor&quot;) do not fit its %1 variables</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its stored &quot;%1&quot; does not fit its %2 variables</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its stored &quot;%1&quot; holds a value that is not positive</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its stored &quot;%1&quot; holds a negative spread</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its stored &quot;%1&quot; is all zero</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its stored &quot;%1&quot; holds directions that are not at right angles, as those of a covariance are</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the K-means model is incomplete: %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3250,6 +3302,10 @@
     </message>
     <message>
         <source>The samples are all alike: the distance measure takes its weights from how they differ and finds none.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The samples differ by little more than the rounding of their values: the Mahalanobis distance takes its weights from how they differ and would weigh that rounding, which no centroid can resolve. Centre the samples to cluster them.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

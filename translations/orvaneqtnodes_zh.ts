@@ -2469,8 +2469,60 @@
 <context>
     <name>KVB::Interfaces::NodeModelKMeans</name>
     <message>
-        <source>the K-means model is incomplete</source>
-        <translation>K-means 模型不完整</translation>
+        <source>its stored &quot;%1&quot; is missing</source>
+        <translation>缺少其存储的“%1”</translation>
+    </message>
+    <message>
+        <source>its stored &quot;%1&quot; holds values that are not finite</source>
+        <translation>其存储的“%1”含有非有限值</translation>
+    </message>
+    <message>
+        <source>its stored &quot;%1&quot; (%2 x %3) does not match its centroids (%4 x %5)</source>
+        <translation>其存储的“%1”（%2 x %3）与其聚类中心（%4 x %5）不符</translation>
+    </message>
+    <message>
+        <source>its stored &quot;%1&quot; is not a distance code and its parameter</source>
+        <translation>其存储的“%1”不是距离代码及其参数</translation>
+    </message>
+    <message>
+        <source>its stored &quot;%1&quot; holds distance code %2, which is none of 0 to 15</source>
+        <translation>其存储的“%1”中的距离代码为 %2，不在 0 到 15 之间</translation>
+    </message>
+    <message>
+        <source>its stored &quot;%1&quot; holds the parameter %2, which the distance of code %3 cannot take</source>
+        <translation>其存储的“%1”中的参数为 %2，代码为 %3 的距离不能使用该参数</translation>
+    </message>
+    <message>
+        <source>its stored &quot;%1&quot; holds distance code %2, which takes no weights, yet the model holds &quot;%3&quot;</source>
+        <translation>其存储的“%1”中的距离代码为 %2，该距离不使用权重，但模型中存有“%3”</translation>
+    </message>
+    <message>
+        <source>its stored centring and scaling (&quot;XCenter&quot;, &quot;XSpread&quot;, &quot;XFactor&quot;) do not fit its %1 variables</source>
+        <translation>其存储的中心化和缩放（“XCenter”、“XSpread”、“XFactor”）与其 %1 个变量不符</translation>
+    </message>
+    <message>
+        <source>its stored &quot;%1&quot; does not fit its %2 variables</source>
+        <translation>其存储的“%1”与其 %2 个变量不符</translation>
+    </message>
+    <message>
+        <source>its stored &quot;%1&quot; holds a value that is not positive</source>
+        <translation>其存储的“%1”含有非正值</translation>
+    </message>
+    <message>
+        <source>its stored &quot;%1&quot; holds a negative spread</source>
+        <translation>其存储的“%1”含有负的离散度</translation>
+    </message>
+    <message>
+        <source>its stored &quot;%1&quot; is all zero</source>
+        <translation>其存储的“%1”全为零</translation>
+    </message>
+    <message>
+        <source>its stored &quot;%1&quot; holds directions that are not at right angles, as those of a covariance are</source>
+        <translation>其存储的“%1”中的方向互不垂直，而协方差的方向应当互相垂直</translation>
+    </message>
+    <message>
+        <source>the K-means model is incomplete: %1</source>
+        <translation>K-means 模型不完整：%1</translation>
     </message>
 </context>
 <context>
@@ -3251,6 +3303,10 @@
     <message>
         <source>The samples are all alike: the distance measure takes its weights from how they differ and finds none.</source>
         <translation>所有样本都相同：该距离度量的权重取自样本之间的差异，而样本之间没有差异。</translation>
+    </message>
+    <message>
+        <source>The samples differ by little more than the rounding of their values: the Mahalanobis distance takes its weights from how they differ and would weigh that rounding, which no centroid can resolve. Centre the samples to cluster them.</source>
+        <translation>样本之间的差异几乎只是数值的舍入误差：马氏距离的权重取自样本之间的差异，会对这些舍入误差加权，而任何聚类中心都无法分辨它们。请先对样本进行中心化再聚类。</translation>
     </message>
 </context>
 <context>

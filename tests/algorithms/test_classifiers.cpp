@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <vector>
 
 #include "algorithms/classify/Clustering.h"
@@ -60,6 +61,53 @@ void euclideanMagnitudeRows()
         QTest::newRow(qPrintable(QStringLiteral("Euclidean x %1").arg(f))) << f << false;
     for (const double f : {1.0, 1e-120})
         QTest::newRow(qPrintable(QStringLiteral("squared Euclidean x %1").arg(f))) << f << true;
+}
+
+// Where a clustering's centroid is not the mean of its members to rounding
+// (a few ulps, per sample, of the members' and the centroid's magnitudes):
+// the cluster and variable; empty when every centroid is.
+QString centroidOffItsMean(const arma::mat& X, const KMeans::KMeansResult& r)
+{
+    const double eps = std::numeric_limits<double>::epsilon();
+    for (arma::uword c = 0; c < r.centroids.n_rows; ++c) {
+        const arma::uvec members = arma::find(r.labels == c);
+        if (members.is_empty())
+            continue;
+        const arma::rowvec mean = arma::mean(X.rows(members), 0);
+        const arma::rowvec largest =
+            arma::max(arma::abs(r.centroids.row(c)), arma::max(arma::abs(X.rows(members)), 0));
+        for (arma::uword j = 0; j < X.n_cols; ++j)
+            if (std::abs(r.centroids(c, j) - mean[j]) > 4.0 * double(X.n_rows) * eps * largest[j])
+                return QStringLiteral("cluster %1, variable %2: %3 from its members' mean")
+                    .arg(c)
+                    .arg(j)
+                    .arg(std::abs(r.centroids(c, j) - mean[j]));
+    }
+    return QString();
+}
+
+// Lloyd's iterations as written, from the centroids C: each sample to its
+// nearest centroid (the norm of the difference), each centroid the mean of
+// its members, until no sample moves. The labels.
+arma::uvec plainLloyd(const arma::mat& X, arma::mat C)
+{
+    arma::uvec labels(X.n_rows, arma::fill::value(C.n_rows));
+    for (int pass = 0; pass < 1000; ++pass) {
+        arma::uvec next(X.n_rows);
+        for (arma::uword i = 0; i < X.n_rows; ++i) {
+            arma::vec d(C.n_rows);
+            for (arma::uword c = 0; c < C.n_rows; ++c)
+                d[c] = arma::norm(X.row(i) - C.row(c));
+            next[i] = d.index_min();
+        }
+        if (arma::all(next == labels))
+            break;
+        labels = next;
+        for (arma::uword c = 0; c < C.n_rows; ++c)
+            if (arma::any(labels == c))
+                C.row(c) = arma::mean(X.rows(arma::find(labels == c)), 0);
+    }
+    return labels;
 }
 
 } // namespace
@@ -740,6 +788,94 @@ private slots:
                                  qPrintable(QStringLiteral("%1: cluster %2 mixes rows").arg(what).arg(c)));
                 }
             }
+    }
+
+    // One sample far from the rest (a gasoline spectrum times 1e14) in a
+    // cluster of its own: the other clusters' centroids still move by what
+    // their members say. Their rounding was measured by the largest values
+    // of all samples, so that true moves of the centroids near the other
+    // spectra passed for rounding: the run stopped with centroids a few
+    // thousandths off their members' means and samples in other clusters
+    // than Lloyd's iterations put them.
+    void kmeansWithAFarSample()
+    {
+        const arma::mat X = arma::join_cols(gasoline.X, gasoline.X.row(58) * 1e14);
+        for (const arma::uvec& start : {arma::uvec{0, 12, 24, 36, 48}, arma::uvec{3, 17, 31, 44, 60}}) {
+            KMeans::KMeansParameters kp;
+            kp.clusters = 5;
+            kp.useInitialCentroids = true;
+            kp.initialCentroids = X.rows(start);
+            KMeans::KMeansResult r;
+            QVERIFY2(KMeans::fitKMeans(X, kp, r) == ResultOk, qPrintable(r.message));
+            QVERIFY(r.converged);
+            const QString off = centroidOffItsMean(X, r);
+            QVERIFY2(off.isEmpty(), qPrintable(off));
+            const arma::uvec lloyd = plainLloyd(X, kp.initialCentroids);
+            QVERIFY2(arma::all(r.labels == lloyd),
+                     qPrintable(QStringLiteral("%1 samples elsewhere than Lloyd's").arg(arma::accu(r.labels != lloyd))));
+        }
+    }
+
+    // Rows a few ulps apart (1e-16 steps on values near 1): the centroids,
+    // means rounded by about as much as the rows differ, moved by rounding
+    // and drew samples back and forth until the limit. Now each mean is
+    // rounded once and the runs converge, every centroid its members' mean;
+    // the Mahalanobis distance, which would weigh the rounding of the
+    // values as much as their differences, refuses them uncentred and
+    // clusters them centred. Spectra whose differences lie far above the
+    // rounding of their values (gasoline shifted by 1e6) are clustered.
+    void kmeansOfRowsUlpsApart_data()
+    {
+        QTest::addColumn<int>("distance");
+        QTest::addColumn<int>("center");
+        for (const int d : {Gfun::Euclidean, Gfun::SquaredEuclidean, Gfun::StandardizedEuclidean, Gfun::Mahalanobis,
+                            Gfun::CityBlock, Gfun::Minkowski, Gfun::Chebychev, Gfun::BrayCurtis})
+            QTest::newRow(qPrintable(QStringLiteral("distance %1").arg(d))) << d << int(CDataPretreat::CenterNone);
+        QTest::newRow("Mahalanobis, centred") << int(Gfun::Mahalanobis) << int(CDataPretreat::CenterMean);
+    }
+    void kmeansOfRowsUlpsApart()
+    {
+        QFETCH(int, distance);
+        QFETCH(int, center);
+        const arma::rowvec a{0.1, 0.7, 1.3, 2.9, 0.3, 0.35, 1.7, 0.01, 3.3};
+        arma::mat X = arma::repmat(a, 20, 1);
+        for (arma::uword i = 0; i < X.n_rows; ++i)
+            X.row(i) += double(i) * 1e-16;
+        const bool refused = distance == Gfun::Mahalanobis && center == CDataPretreat::CenterNone;
+        for (const int k : {2, 3}) {
+            KMeans::KMeansParameters kp;
+            kp.clusters = k;
+            kp.distance = Gfun::Distance_Type(distance);
+            kp.center = CDataPretreat::CenterMethod(center);
+            kp.maxIterations = 300;
+            kp.P = 3;
+            KMeans::KMeansResult r;
+            const Result status = KMeans::fitKMeans(X, kp, r);
+            if (refused) {
+                QCOMPARE(status, ResultError);
+                QVERIFY2(r.message.startsWith(QLatin1String("The samples differ by little more than the rounding")),
+                         qPrintable(r.message));
+                QVERIFY(r.labels.is_empty());
+                continue;
+            }
+            QVERIFY2(status == ResultOk, qPrintable(r.message));
+            QVERIFY2(r.converged, qPrintable(QStringLiteral("K = %1: %2 passes").arg(k).arg(r.iterations)));
+            const QString off = centroidOffItsMean(X, r);
+            QVERIFY2(off.isEmpty(), qPrintable(QStringLiteral("K = %1, %2").arg(k).arg(off)));
+            arma::uvec labels;
+            arma::mat D;
+            QString msg;
+            QVERIFY2(KMeans::predictKMeans(r, X, labels, D, msg) == ResultOk, qPrintable(msg));
+            QVERIFY(arma::all(labels == r.labels));
+        }
+        if (refused) {
+            KMeans::KMeansParameters kp;
+            kp.clusters = 3;
+            kp.distance = Gfun::Mahalanobis;
+            KMeans::KMeansResult r;
+            QVERIFY2(KMeans::fitKMeans(gasoline.X + 1e6, kp, r) == ResultOk, qPrintable(r.message));
+            QVERIFY(r.converged);
+        }
     }
 
     // SVM, KNN, K-means and HCA tell their progress stage by stage: the

@@ -570,20 +570,25 @@ private slots:
 
     // The weights of the standardized Euclidean and Mahalanobis distances as
     // a file holds them: weights that are missing, all zero, negative where
-    // they are spreads, or of the wrong shape would measure new samples
-    // wrongly (every one at distance 0 from every centroid when none weigh
-    // anything); such a model is refused as incomplete and the node keeps
-    // what it had. Weights of another shape that still measure are read.
+    // they are spreads, of the wrong shape, or Mahalanobis directions with
+    // an entry changed would measure new samples wrongly (every one at
+    // distance 0 from every centroid when none weigh anything); so would a
+    // distance code changed to one that takes no weights. Such a model is
+    // refused as incomplete, the reason naming the stored part, and the
+    // node keeps what it had. Weights of another shape that still measure
+    // are read.
     void kmeansWeightsCheckedWhenRead_data()
     {
         QTest::addColumn<int>("distance");
         // Makes the stored weights from the whole model's (p variables);
         // an empty function removes them.
         QTest::addColumn<WeightsChange>("change");
-        QTest::addColumn<bool>("read");
+        QTest::addColumn<int>("code");        // the distance code stored instead, -1: the model's own
+        QTest::addColumn<QString>("reason");  // empty: the model is read
         using W = WeightsChange;
         const int standardized = Gfun::StandardizedEuclidean, mahalanobis = Gfun::Mahalanobis;
         const W none;
+        const W same = [](const arma::mat& w) { return w; };
         const W zero = [](const arma::mat& w) { return arma::mat(w.n_rows, w.n_cols, arma::fill::zeros); };
         const W noColumns = [](const arma::mat& w) { return arma::mat(w.n_rows, 0); };
         const W shortRow = [](const arma::mat& w) { return arma::mat(w.cols(1, w.n_cols - 1)); };
@@ -605,27 +610,47 @@ private slots:
             return v;
         };
         const W fewerDirections = [](const arma::mat& w) { return arma::mat(w.cols(0, 2)); };
-        QTest::newRow("standardized, removed") << standardized << none << false;
-        QTest::newRow("standardized, all zero") << standardized << zero << false;
-        QTest::newRow("standardized, a negative spread") << standardized << negative << false;
-        QTest::newRow("standardized, one variable short") << standardized << shortRow << false;
-        QTest::newRow("standardized, a column") << standardized << transposed << false;
-        QTest::newRow("standardized, not finite") << standardized << notFinite << false;
-        QTest::newRow("standardized, a constant variable") << standardized << oneZero << true;
-        QTest::newRow("Mahalanobis, removed") << mahalanobis << none << false;
-        QTest::newRow("Mahalanobis, all zero") << mahalanobis << zero << false;
-        QTest::newRow("Mahalanobis, no direction") << mahalanobis << noColumns << false;
-        QTest::newRow("Mahalanobis, one variable short") << mahalanobis << firstRowOff << false;
-        QTest::newRow("Mahalanobis, transposed") << mahalanobis << transposed << false;
-        QTest::newRow("Mahalanobis, not finite") << mahalanobis << notFinite << false;
-        QTest::newRow("Mahalanobis, fewer directions") << mahalanobis << fewerDirections << true;
+        const W entryChanged = [](const arma::mat& w) {
+            arma::mat v = w;
+            v(5, 1) = -1.0;
+            return v;
+        };
+        const QString missing = QStringLiteral("its stored \"MetricWeights\" is missing");
+        const QString allZero = QStringLiteral("its stored \"MetricWeights\" is all zero");
+        const QString misfit = QStringLiteral("its stored \"MetricWeights\" does not fit its 401 variables");
+        const QString notFiniteReason = QStringLiteral("its stored \"MetricWeights\" holds values that are not finite");
+        const QString noWeightsTaken =
+            QStringLiteral("its stored \"Parameters\" holds distance code 9, which takes no weights, yet the model "
+                           "holds \"MetricScale\"");
+        QTest::newRow("standardized, removed") << standardized << none << -1 << missing;
+        QTest::newRow("standardized, all zero") << standardized << zero << -1 << allZero;
+        QTest::newRow("standardized, a negative spread")
+            << standardized << negative << -1 << QStringLiteral("its stored \"MetricWeights\" holds a negative spread");
+        QTest::newRow("standardized, one variable short") << standardized << shortRow << -1 << misfit;
+        QTest::newRow("standardized, a column") << standardized << transposed << -1 << misfit;
+        QTest::newRow("standardized, not finite") << standardized << notFinite << -1 << notFiniteReason;
+        QTest::newRow("standardized, a constant variable") << standardized << oneZero << -1 << QString();
+        QTest::newRow("standardized, distance code 9") << standardized << same << 9 << noWeightsTaken;
+        QTest::newRow("Mahalanobis, removed") << mahalanobis << none << -1 << missing;
+        QTest::newRow("Mahalanobis, all zero") << mahalanobis << zero << -1 << allZero;
+        QTest::newRow("Mahalanobis, no direction") << mahalanobis << noColumns << -1 << missing;
+        QTest::newRow("Mahalanobis, one variable short") << mahalanobis << firstRowOff << -1 << misfit;
+        QTest::newRow("Mahalanobis, transposed") << mahalanobis << transposed << -1 << misfit;
+        QTest::newRow("Mahalanobis, not finite") << mahalanobis << notFinite << -1 << notFiniteReason;
+        QTest::newRow("Mahalanobis, an entry -1")
+            << mahalanobis << entryChanged << -1
+            << QStringLiteral("its stored \"MetricWeights\" holds directions that are not at right angles");
+        QTest::newRow("Mahalanobis, distance code 9") << mahalanobis << same << 9 << noWeightsTaken;
+        QTest::newRow("Mahalanobis, fewer directions") << mahalanobis << fewerDirections << -1 << QString();
     }
 
     void kmeansWeightsCheckedWhenRead()
     {
         QFETCH(int, distance);
         QFETCH(WeightsChange, change);
-        QFETCH(bool, read);
+        QFETCH(int, code);
+        QFETCH(QString, reason);
+        const bool read = reason.isEmpty();
         std::unique_ptr<NodeCommandModelKMeans> cmd(NodeCommandModelKMeans::createDefaultNode(nullptr));
         auto p = cmd->parms();
         p.distance = distance;
@@ -637,13 +662,23 @@ private slots:
         QDomElement content = doc.createElement(QStringLiteral("Content"));
         model->Save2XML_Content(doc, content);
 
-        QDomElement weights;
+        QDomElement weights, parameters;
         QDomElement state = content.firstChildElement(QStringLiteral("KeptModel"));
         for (QDomElement v = state.firstChildElement(QStringLiteral("Value")); !v.isNull();
-             v = v.nextSiblingElement(QStringLiteral("Value")))
+             v = v.nextSiblingElement(QStringLiteral("Value"))) {
             if (v.attribute(QStringLiteral("key")) == QLatin1String("MetricWeights"))
                 weights = v;
-        QVERIFY(!weights.isNull());
+            if (v.attribute(QStringLiteral("key")) == QLatin1String("Parameters"))
+                parameters = v;
+        }
+        QVERIFY(!weights.isNull() && !parameters.isNull());
+        if (code >= 0) {
+            arma::mat p = XMLIO::readMatrix(parameters, QStringLiteral("M"));
+            QCOMPARE(p[0], double(distance));
+            p[0] = code;
+            parameters.removeChild(parameters.firstChildElement(QStringLiteral("M")));
+            XMLIO::saveMatrix(doc, parameters, QStringLiteral("M"), p);
+        }
         const arma::mat whole = XMLIO::readMatrix(weights, QStringLiteral("M"));
         const arma::uword vars = m_data->getMat()->n_cols;
         QCOMPARE(distance == Gfun::Mahalanobis ? whole.n_rows : whole.n_cols, vars);
@@ -676,7 +711,7 @@ private slots:
             refusal = QString::fromStdString(e.what());
         }
         if (!read) {
-            QVERIFY2(refusal.endsWith(QLatin1String("the K-means model is incomplete")), qPrintable(refusal));
+            QVERIFY2(refusal.contains(QStringLiteral("the K-means model is incomplete: ") + reason), qPrintable(refusal));
             QCOMPARE(reader->predictClusters(*m_data->getMat(), after, afterDistances, message), 0);
             QVERIFY(arma::all(after == before));
             QVERIFY(arma::approx_equal(afterDistances, beforeDistances, "absdiff", 0.0));
@@ -710,8 +745,9 @@ private slots:
     }
 
     // A project whose Mahalanobis K-means model lost its stored weights:
-    // that model is left out as incomplete, named, and the rest is read,
-    // the K-means models of the other distances measuring new samples.
+    // that model is left out as incomplete, named with the part it lacks,
+    // and the rest is read, the K-means models of the other distances
+    // measuring new samples.
     void kmeansFileWithoutItsWeights()
     {
         ProjectFile::Result r;
@@ -720,7 +756,8 @@ private slots:
         QVERIFY2(project, qPrintable(r.message));
         QCOMPARE(r.leftOut.size(), 1);
         QCOMPARE(r.leftOut.first(),
-                 QStringLiteral("\"KMeans Mahalanobis\": KMeans Mahalanobis: the K-means model is incomplete"));
+                 QStringLiteral("\"KMeans Mahalanobis\": KMeans Mahalanobis: the K-means model is incomplete: its "
+                                "stored \"MetricWeights\" is missing"));
         NodeMatrix* samples = nullptr;
         QStringList kmeans;
         for (NodeBase* n : project->GetChildren()) {

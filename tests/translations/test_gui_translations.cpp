@@ -1006,14 +1006,15 @@ void TestGuiTranslations::damagedProjectReasonsInChinese()
     const std::vector<Case> cases = {
         {"K-means model without its stored weights",
          bytesOf(dataFile(QStringLiteral("models/kmeans-mahalanobis-weights-removed.nzk"))), true,
-         QStringLiteral("K-means 模型不完整")},
+         QStringLiteral("K-means 模型不完整：缺少其存储的“MetricWeights”")},
         {"matrix data that fail their checksum", dataDamaged, true, QStringLiteral("未通过校验：文件已损坏")},
         {"factor matrices that do not agree", factorsDisagree, true, QStringLiteral("模型：因子矩阵互不一致。")},
         {"XML that fails its checksum", xmlDamaged, false, QStringLiteral("XML 部分未通过校验：文件已损坏")},
     };
-    // The user's names, the method names and the file's own element names.
+    // The user's names, the method names and the file's own element and
+    // stored part names.
     static const QRegularExpression allowed(
-        QStringLiteral("\\b(KMeans Mahalanobis|K-means|PLS gasoline|gasoline|XML)\\b|<\\w+>"));
+        QStringLiteral("\\b(KMeans Mahalanobis|K-means|PLS gasoline|gasoline|XML|MetricWeights)\\b|<\\w+>"));
     QStringList wrong;
     for (const Case& c : cases) {
         const QString path = dir.filePath(QStringLiteral("damaged.nzk"));

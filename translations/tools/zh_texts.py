@@ -2366,7 +2366,28 @@ ZH_IN.update({(c, s): t for c, entries in {
         "suggested component count 0": "建议的成分数为 0",
     },
     "KVB::Interfaces::NodeModelHCA": {"the HCA tree is incomplete": "HCA 树不完整"},
-    "KVB::Interfaces::NodeModelKMeans": {"the K-means model is incomplete": "K-means 模型不完整"},
+    "KVB::Interfaces::NodeModelKMeans": {
+        "the K-means model is incomplete: %1": "K-means 模型不完整：%1",
+        "its stored \"%1\" is missing": "缺少其存储的“%1”",
+        "its stored \"%1\" holds values that are not finite": "其存储的“%1”含有非有限值",
+        "its stored \"%1\" (%2 x %3) does not match its centroids (%4 x %5)":
+            "其存储的“%1”（%2 x %3）与其聚类中心（%4 x %5）不符",
+        "its stored \"%1\" is not a distance code and its parameter": "其存储的“%1”不是距离代码及其参数",
+        "its stored \"%1\" holds distance code %2, which is none of 0 to 15":
+            "其存储的“%1”中的距离代码为 %2，不在 0 到 15 之间",
+        "its stored \"%1\" holds the parameter %2, which the distance of code %3 cannot take":
+            "其存储的“%1”中的参数为 %2，代码为 %3 的距离不能使用该参数",
+        "its stored \"%1\" holds distance code %2, which takes no weights, yet the model holds \"%3\"":
+            "其存储的“%1”中的距离代码为 %2，该距离不使用权重，但模型中存有“%3”",
+        "its stored centring and scaling (\"XCenter\", \"XSpread\", \"XFactor\") do not fit its %1 variables":
+            "其存储的中心化和缩放（“XCenter”、“XSpread”、“XFactor”）与其 %1 个变量不符",
+        "its stored \"%1\" does not fit its %2 variables": "其存储的“%1”与其 %2 个变量不符",
+        "its stored \"%1\" holds a value that is not positive": "其存储的“%1”含有非正值",
+        "its stored \"%1\" holds a negative spread": "其存储的“%1”含有负的离散度",
+        "its stored \"%1\" is all zero": "其存储的“%1”全为零",
+        "its stored \"%1\" holds directions that are not at right angles, as those of a covariance are":
+            "其存储的“%1”中的方向互不垂直，而协方差的方向应当互相垂直",
+    },
     "KVB::Interfaces::NodeModelKNN": {"the KNN model is incomplete": "KNN 模型不完整"},
     "KVB::Interfaces::NodeModelOPLS": {"the O-PLS model is incomplete": "O-PLS 模型不完整"},
     "KVB::Interfaces::NodeModelOPLSDA": {"the O-PLS-DA classes are missing": "缺少 O-PLS-DA 的类别"},
@@ -2424,6 +2445,12 @@ ZH_IN.update({
     ("KVB::KMeans",
      "The samples are all alike: the distance measure takes its weights from how they differ and finds none."):
         "所有样本都相同：该距离度量的权重取自样本之间的差异，而样本之间没有差异。",
+    ("KVB::KMeans",
+     "The samples differ by little more than the rounding of their values: the Mahalanobis distance takes its weights "
+     "from how they differ and would weigh that rounding, which no centroid can resolve. Centre the samples to "
+     "cluster them."):
+        "样本之间的差异几乎只是数值的舍入误差：马氏距离的权重取自样本之间的差异，会对这些舍入误差加权，"
+        "而任何聚类中心都无法分辨它们。请先对样本进行中心化再聚类。",
 })
 
 # How data were made, and what new samples go through before a model.

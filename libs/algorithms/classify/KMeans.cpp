@@ -73,22 +73,72 @@ std::vector<std::pair<arma::uword, arma::uword>> kmFillEmpty(const arma::mat& D,
     return filled;
 }
 
-// Whether a centroid moves from `from` to `to` by more than rounding. A
-// mean of m values is rounded by at most about m/2 eps of the largest of
-// them, and the centroid, the mean of its m' earlier members, by as much:
-// a move within (m + m' + 1) eps of the column's largest magnitude among
-// the samples clustered (`largest`) is rounding. The mean of copies of one
-// sample lies a few ulps off them; a centroid moved there would lose its
-// copies to a centroid on one of them, and win them back, on every pass.
-bool kmMovedBeyondRounding(const arma::rowvec& from, const arma::rowvec& to, const arma::rowvec& largest,
-                           double members)
+// The mean of the rows `members` of Xp, taken as the first of them plus the
+// mean of their differences from it: rows close to one another differ
+// exactly, so the mean is rounded once, by half an ulp, rather than by
+// about m/2 ulps of the values, which for rows a few ulps apart is more than
+// they differ (the centroids then moved by rounding alone and drew samples
+// back and forth on every pass). Differences beyond a double take the plain
+// mean.
+arma::rowvec kmMean(const arma::mat& Xp, const arma::uvec& members)
+{
+    const arma::rowvec first = Xp.row(members[0]);
+    arma::mat diff = Xp.rows(members);
+    diff.each_row() -= first;
+    arma::rowvec mean = first + arma::sum(diff, 0) / double(members.n_elem);
+    if (!mean.is_finite())
+        mean = arma::mean(Xp.rows(members), 0);
+    return mean;
+}
+
+// Whether a centroid moves from `from` to `to`, the mean of its m members
+// (`members`, rows of Xp), by more than rounding. A mean of m values is
+// rounded by at most about m/2 eps of the largest of them, and the
+// centroid, the mean of its m' earlier members, by as much of its own
+// magnitude: a move within (m + m' + 1) eps of the larger of the centroid's
+// magnitude and its members' largest is rounding (`count` is m + m'). The
+// sizes are the cluster's own, never those of samples elsewhere: a sample
+// far from the rest would make every other centroid's true moves look like
+// rounding and stop the run before its centroids are their members' means.
+// Samples an ulp or two apart that change hands move a mean by rounding
+// alone; a centroid moved so would lose them to another centroid, and win
+// them back, on every pass.
+bool kmMovedBeyondRounding(const arma::rowvec& from, const arma::rowvec& to, const arma::mat& Xp,
+                           const arma::uvec& members, double count)
 {
     constexpr double eps = std::numeric_limits<double>::epsilon();
     constexpr double tiniest = std::numeric_limits<double>::denorm_min();
-    for (arma::uword j = 0; j < to.n_elem; ++j)
-        if (std::abs(to[j] - from[j]) > (members + 1) * std::max(eps * largest[j], tiniest))
+    for (arma::uword j = 0; j < to.n_elem; ++j) {
+        double largest = std::abs(from[j]);
+        for (const arma::uword i : members)
+            largest = std::max(largest, std::abs(Xp(i, j)));
+        if (std::abs(to[j] - from[j]) > (count + 1) * std::max(eps * largest, tiniest))
             return true;
+    }
     return false;
+}
+
+// How finely a centroid can lie under the Mahalanobis distance: the
+// largest rounding of a centroid (an ulp of the samples' values in each
+// variable) along a direction the distance weighs, in units of the
+// samples' spread along it. Samples that differ by little more than the
+// rounding of their values (rows a few ulps apart, not centred) give
+// directions whose spread is that rounding: no centroid lies nearer its
+// members' mean than the samples lie apart, and the passes draw samples
+// back and forth without end.
+double kmRoundingUnderMetric(const arma::mat& Xp, const Gfun::DistanceMetric& metric)
+{
+    constexpr double eps = std::numeric_limits<double>::epsilon();
+    // The ulps of the variables in the units the metric scales them to.
+    const arma::rowvec ulps = eps * arma::max(arma::abs(Xp), 0) / metric.scale;
+    double largest = 0;
+    for (arma::uword k = 0; k < metric.weights.n_cols; ++k) {
+        double along = 0;
+        for (arma::uword j = 0; j < ulps.n_elem; ++j)
+            along += ulps[j] * std::abs(metric.weights(j, k));
+        largest = std::max(largest, along);
+    }
+    return largest;
 }
 
 // Lloyd iterations from the centroids C (preprocessed space), the
@@ -100,7 +150,6 @@ Result kmLloyd(const arma::mat& Xp, arma::mat C, const KMeansParameters& p, cons
                const ComputeContext& ctx, KmRun& run)
 {
     const arma::uword n = Xp.n_rows, k = C.n_rows;
-    const arma::rowvec largest = arma::max(arma::abs(Xp), 0);
     arma::uvec labels(n);
     labels.fill(k);   // nothing assigned yet
     arma::mat D;
@@ -126,9 +175,9 @@ Result kmLloyd(const arma::mat& Xp, arma::mat C, const KMeansParameters& p, cons
             const arma::uvec members = arma::find(labels == c);
             if (members.is_empty())
                 continue;
-            const arma::rowvec mean = arma::mean(Xp.rows(members), 0);
+            const arma::rowvec mean = kmMean(Xp, members);
             const double before = double(arma::accu(previous == c));
-            if (kmMovedBeyondRounding(C.row(c), mean, largest, double(members.n_elem) + before))
+            if (kmMovedBeyondRounding(C.row(c), mean, Xp, members, double(members.n_elem) + before))
                 C.row(c) = mean;
         }
     }
@@ -298,6 +347,14 @@ Result fitKMeans(const arma::mat& X, const KMeansParameters& params, KMeansResul
                 return fail(QCoreApplication::translate(
                     "KVB::KMeans", "The samples are all alike: the distance measure takes its weights from how they "
                                    "differ and finds none."));
+            // A tenth of the spread along a direction is far more than any
+            // real data give (spectra shifted by 1e9 give about a hundredth)
+            // and far less than samples a few ulps apart (ten and more).
+            if (params.distance == Gfun::Mahalanobis && !(kmRoundingUnderMetric(Xp, metric) <= 0.1))
+                return fail(QCoreApplication::translate(
+                    "KVB::KMeans", "The samples differ by little more than the rounding of their values: the "
+                                   "Mahalanobis distance takes its weights from how they differ and would weigh that "
+                                   "rounding, which no centroid can resolve. Centre the samples to cluster them."));
         }
         std::mt19937 rng(params.seed);
         // Steps: each run of the refined start on its sub-sample and on the

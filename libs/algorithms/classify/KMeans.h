@@ -42,9 +42,13 @@ struct KMeansParameters
 
 // Lloyd iterations: each sample to its nearest centroid (ties to the lower
 // cluster), each centroid the mean of its samples, until no sample moves.
-// A centroid whose new mean lies within rounding of it (a few ulps of the
-// data's magnitude per member) stays where it is, so that samples equal
-// value for value, split between clusters, settle as any others do.
+// A mean is taken from its members' differences from one of them, so that
+// it is rounded once however close they lie. A centroid whose new mean lies
+// within rounding of it (a few ulps, per member, of its own and its
+// members' magnitudes, never of samples in other clusters) stays where it
+// is, so that samples equal value for value, split between clusters,
+// settle as any others do; a run that converges ends with every centroid
+// the mean of its members to rounding.
 // A run that reaches maxIterations first assigns the samples once more to
 // the centroids it returns: labels, distances and within sums are always
 // those of the returned centroids.
@@ -53,7 +57,10 @@ struct KMeansParameters
 // distances weigh the variables by the samples clustered (preprocessed),
 // the same through the whole fit (not by the centroids of an iteration)
 // and for new samples: the model keeps that metric; samples all alike,
-// which give it no weight, are refused.
+// which give it no weight, are refused, and so, under the Mahalanobis
+// distance, are samples that differ by little more than the rounding of
+// their values (a centroid's rounding is then a tenth or more of their
+// spread along a direction it weighs, and the passes never settle).
 struct KMeansResult
 {
     Result status = ResultError;

@@ -317,6 +317,30 @@ bool metricFits(const DistanceMetric& m, Distance_Type type, arma::uword p)
     return m.weights.n_rows == p && m.weights.n_cols <= p;
 }
 
+bool metricDirectionsOrthogonal(const arma::mat& transform)
+{
+    if (!transform.is_finite())
+        return false;
+    // Each column divided by its largest magnitude (its spread may be far
+    // from 1) and then by its length: the products of two are the cosines
+    // of their angle, zero to within the rounding of p terms.
+    arma::mat unit = transform;
+    for (arma::uword k = 0; k < unit.n_cols; ++k) {
+        const double largest = arma::abs(unit.col(k)).max();
+        if (!(largest > 0.0))
+            return false;
+        unit.col(k) /= largest;
+        unit.col(k) /= arma::norm(unit.col(k));
+    }
+    const double tolerance = std::sqrt(std::numeric_limits<double>::epsilon());
+    const arma::mat cosines = unit.t() * unit;
+    for (arma::uword a = 0; a < cosines.n_cols; ++a)
+        for (arma::uword b = a + 1; b < cosines.n_cols; ++b)
+            if (!(std::abs(cosines(a, b)) <= tolerance))
+                return false;
+    return true;
+}
+
 Result crossDistances(const arma::Mat<double>& Q, const arma::Mat<double>& R, Distance_Type type, int P,
                       const DistanceMetric& metric, arma::Mat<double>& D, const ComputeContext& ctx)
 {

@@ -69,6 +69,12 @@ Result distanceMetric(const arma::Mat<double>& X, Distance_Type type, DistanceMe
 // values (what a model read from a file must hold before it is used).
 bool metricFits(const DistanceMetric& metric, Distance_Type type, arma::uword p);
 
+// Whether the columns of a Mahalanobis transform lie at right angles to one
+// another (within rounding), as the covariance's directions distanceMetric
+// keeps do, each divided by its spread; a column of zeros is no direction.
+// A transform changed in one entry no longer is (one column excepted).
+bool metricDirectionsOrthogonal(const arma::mat& transform);
+
 // Distances of the rows of Q (queries) to the rows of R (references): D is
 // nq x nr, D(i, j) the distance of pdist between Q's row i and R's row j.
 // The standardized Euclidean and Mahalanobis distances are those of

@@ -149,40 +149,107 @@ void NodeModelKMeans::setKMeansModel(const KMeans::KMeansResult& r, const NodeMa
                                 {QStringLiteral("Within Sum")});
 }
 
-bool NodeModelKMeans::kmeansModel(KMeans::KMeansResult& r, bool withMetric) const
+QString NodeModelKMeans::modelProblem(KMeans::KMeansResult& r, bool withMetric) const
 {
-    const arma::mat c = kept(QStringLiteral("Centroids"));
-    const arma::mat cp = kept(QStringLiteral("CentroidsPreprocessed"));
-    const arma::mat p = kept(QStringLiteral("Parameters"));
-    if (c.is_empty() || !c.is_finite() || cp.n_rows != c.n_rows || cp.n_cols != c.n_cols || !cp.is_finite()
-        || p.n_elem != 2 || !keptIsCode(p[0], 0, 15) || !keptIsCode(p[1], -1000, 1000))
-        return false;
+    const QString centroidsKey = QStringLiteral("Centroids"), preprocessedKey = QStringLiteral("CentroidsPreprocessed"),
+                  parametersKey = QStringLiteral("Parameters");
+    const arma::mat c = kept(centroidsKey);
+    const arma::mat cp = kept(preprocessedKey);
+    const arma::mat p = kept(parametersKey);
+    if (c.is_empty())
+        return tr("its stored \"%1\" is missing").arg(centroidsKey);
+    if (!c.is_finite())
+        return tr("its stored \"%1\" holds values that are not finite").arg(centroidsKey);
+    if (cp.n_rows != c.n_rows || cp.n_cols != c.n_cols)
+        return tr("its stored \"%1\" (%2 x %3) does not match its centroids (%4 x %5)")
+            .arg(preprocessedKey)
+            .arg(cp.n_rows)
+            .arg(cp.n_cols)
+            .arg(c.n_rows)
+            .arg(c.n_cols);
+    if (!cp.is_finite())
+        return tr("its stored \"%1\" holds values that are not finite").arg(preprocessedKey);
+    if (p.n_elem != 2)
+        return tr("its stored \"%1\" is not a distance code and its parameter").arg(parametersKey);
+    if (!keptIsCode(p[0], 0, 15))
+        return tr("its stored \"%1\" holds distance code %2, which is none of 0 to 15").arg(parametersKey).arg(p[0]);
+    const auto distance = Gfun::Distance_Type(int(p[0]));
+    if (!keptIsCode(p[1], -1000, 1000) || (distance == Gfun::Minkowski && p[1] <= 0))
+        return tr("its stored \"%1\" holds the parameter %2, which the distance of code %3 cannot take")
+            .arg(parametersKey)
+            .arg(p[1])
+            .arg(int(distance));
+    const QStringList metricKeys{QStringLiteral("MetricScale"), QStringLiteral("MetricCentre"),
+                                 QStringLiteral("MetricWeights")};
+    if (!Gfun::needsMetric(distance))
+        for (const QString& key : metricKeys)
+            if (!kept(key).is_empty())
+                // The weights of a model of the standardized Euclidean or
+                // Mahalanobis distance, whose code was changed: it would
+                // measure new samples by another distance than its own.
+                return tr("its stored \"%1\" holds distance code %2, which takes no weights, yet the model holds "
+                          "\"%3\"")
+                    .arg(parametersKey)
+                    .arg(int(distance))
+                    .arg(key);
     if (!keptScaler(QStringLiteral("X"), r.xScaler) || r.xScaler.center().n_elem != c.n_cols)
-        return false;
+        return tr("its stored centring and scaling (\"XCenter\", \"XSpread\", \"XFactor\") do not fit its %1 "
+                  "variables")
+            .arg(c.n_cols);
     r.centroids = c;
     r.centroidsPreprocessed = cp;
     r.parameters.clusters = int(c.n_rows);
-    r.parameters.distance = Gfun::Distance_Type(int(p[0]));
+    r.parameters.distance = distance;
     r.parameters.P = int(p[1]);
-    if (withMetric && Gfun::needsMetric(r.parameters.distance)) {
+    if (withMetric && Gfun::needsMetric(distance)) {
         // The metric of the samples clustered, kept as such: new samples are
         // measured with it, not with one of their own.
-        const arma::mat scale = kept(QStringLiteral("MetricScale"));
-        const arma::mat centre = kept(QStringLiteral("MetricCentre"));
-        if (scale.n_rows != 1 || centre.n_rows != 1)
-            return false;
-        r.metric.type = r.parameters.distance;
-        r.metric.scale = scale;
-        r.metric.centre = centre;
-        r.metric.weights = kept(QStringLiteral("MetricWeights"));
+        for (const QString& key : metricKeys)
+            if (kept(key).is_empty())
+                return tr("its stored \"%1\" is missing").arg(key);
+        const arma::mat scale = kept(metricKeys[0]);
+        const arma::mat centre = kept(metricKeys[1]);
+        const arma::mat weights = kept(metricKeys[2]);
+        if (scale.n_rows != 1 || scale.n_cols != c.n_cols)
+            return tr("its stored \"%1\" does not fit its %2 variables").arg(metricKeys[0]).arg(c.n_cols);
+        if (centre.n_rows != 1 || centre.n_cols != c.n_cols)
+            return tr("its stored \"%1\" does not fit its %2 variables").arg(metricKeys[1]).arg(c.n_cols);
+        for (const QString& key : metricKeys)
+            if (!kept(key).is_finite())
+                return tr("its stored \"%1\" holds values that are not finite").arg(key);
+        if (!(scale.min() > 0.0))
+            return tr("its stored \"%1\" holds a value that is not positive").arg(metricKeys[0]);
+        const bool mahalanobis = distance == Gfun::Mahalanobis;
+        if (mahalanobis ? weights.n_rows != c.n_cols || weights.n_cols > c.n_cols
+                        : weights.n_rows != 1 || weights.n_cols != c.n_cols)
+            return tr("its stored \"%1\" does not fit its %2 variables").arg(metricKeys[2]).arg(c.n_cols);
+        if (!mahalanobis && weights.min() < 0.0)
+            return tr("its stored \"%1\" holds a negative spread").arg(metricKeys[2]);
         // The weights measure every distance: without them, or with all of
         // them zero, every sample would lie at distance 0 from every centroid.
-        if (!Gfun::metricFits(r.metric, r.parameters.distance, c.n_cols)
-            || !arma::any(arma::vectorise(r.metric.weights) != 0.0))
-            return false;
+        if (!arma::any(arma::vectorise(weights) != 0.0))
+            return tr("its stored \"%1\" is all zero").arg(metricKeys[2]);
+        // The Mahalanobis weights are the covariance's directions, each
+        // divided by its spread; changed, they measure new samples by
+        // another covariance than that of the samples clustered.
+        if (mahalanobis && !Gfun::metricDirectionsOrthogonal(weights))
+            return tr("its stored \"%1\" holds directions that are not at right angles, as those of a covariance "
+                      "are")
+                .arg(metricKeys[2]);
+        r.metric.type = distance;
+        r.metric.scale = scale;
+        r.metric.centre = centre;
+        r.metric.weights = weights;
+        if (!Gfun::metricFits(r.metric, distance, c.n_cols))
+            return tr("its stored \"%1\" does not fit its %2 variables").arg(metricKeys[2]).arg(c.n_cols);
     }
     r.status = ResultOk;
-    return true;
+    return QString();
+}
+
+bool NodeModelKMeans::kmeansModel(KMeans::KMeansResult& r, bool withMetric) const
+{
+    return modelProblem(r, withMetric).isEmpty();
 }
 
 bool NodeModelKMeans::lacksItsMetric() const
@@ -198,9 +265,10 @@ QString NodeModelKMeans::stateError() const
     KMeans::KMeansResult r;
     // A file of an earlier version without the weights: the model opens
     // for what it shows; applying it says why it cannot be.
-    if (kmeansModel(r) || (lacksItsMetric() && kmeansModel(r, false)))
+    const QString problem = modelProblem(r);
+    if (problem.isEmpty() || (lacksItsMetric() && kmeansModel(r, false)))
         return QString();
-    return tr("the K-means model is incomplete");
+    return tr("the K-means model is incomplete: %1").arg(problem);
 }
 
 int NodeModelKMeans::predictClusters(const arma::mat& Xnew, arma::uvec& labels, arma::mat& distances,

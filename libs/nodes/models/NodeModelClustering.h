@@ -39,9 +39,13 @@ private:
 // A K-means clustering: the centroids (original units and preprocessed),
 // the preprocessing and the distance, with the metric of the samples
 // clustered for the standardized Euclidean and Mahalanobis distances
-// ("MetricScale", "MetricCentre", "MetricWeights"). A file whose metric is
-// partly missing, misshapen, not finite, with negative spreads or with
-// weights that are all zero is refused as incomplete. Results folder:
+// ("MetricScale", "MetricCentre", "MetricWeights"). A file whose state does
+// not make a model is refused as incomplete, naming the stored part and why:
+// centroids missing, not finite or of two shapes, a distance code or
+// parameter out of range, weights kept with a distance that takes none, a
+// metric partly missing, misshapen, not finite, with negative spreads,
+// weights all zero, or Mahalanobis directions not at right angles (an entry
+// changed). Results folder:
 // "Cluster" (1-based cluster of every sample), "Centroids", "Distances",
 // "Cluster Sizes", "Within Sum".
 class NodeModelKMeans : public NodeModelKept
@@ -60,7 +64,9 @@ protected:
 
 private:
     // The model as the algorithm takes it; without withMetric the weights
-    // of its distance are not read.
+    // of its distance are not read. Why the stored state makes none (the
+    // part and what is wrong with it), empty when it makes one.
+    QString modelProblem(KMeans::KMeansResult& r, bool withMetric = true) const;
     bool kmeansModel(KMeans::KMeansResult& r, bool withMetric = true) const;
     // A model of the standardized Euclidean or Mahalanobis distance saved
     // before models kept the weights of their training samples: it opens
