@@ -469,8 +469,9 @@ void ModelTransferBaseDialog::addMatrix(bool)
             return;
         }
         // A set made otherwise than the slave is treated into the model's
-        // form by the run, which checks it then.
-        if (cols != slaveColumns && MakingMethods::sameForm(node, listedData(Slave))) {
+        // form by the run, which checks it then; one cut to other columns
+        // than the slave is not cut again.
+        if (cols != slaveColumns && MakingMethods::sameMethods(node, listedData(Slave))) {
             warn(list->group == 3 ? tr("No Matching of Datasets for Training and Validation.")
                                   : tr("No Matching of Datasets for Training and Prediction."));
             return;

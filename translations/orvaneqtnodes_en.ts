@@ -916,6 +916,10 @@
         <source>NodeCommandColumns: the wavelengths do not match the count</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>%1: it keeps no variable.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>KVB::Interfaces::NodeCommandModel</name>
@@ -2730,6 +2734,10 @@
     </message>
     <message>
         <source>incomplete: its method &quot;%1&quot; does not fit its copy of the data: it keeps %2 variables; the data after it have %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>incomplete: its method &quot;%1&quot; does not fit its copy of the data: it keeps other variables than the data after it hold</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

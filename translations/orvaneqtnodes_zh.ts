@@ -916,6 +916,10 @@
         <source>NodeCommandColumns: the wavelengths do not match the count</source>
         <translation>NodeCommandColumns：波长与数目不符</translation>
     </message>
+    <message>
+        <source>%1: it keeps no variable.</source>
+        <translation>%1：未保留任何变量。</translation>
+    </message>
 </context>
 <context>
     <name>KVB::Interfaces::NodeCommandModel</name>
@@ -2731,6 +2735,10 @@
     <message>
         <source>incomplete: its method &quot;%1&quot; does not fit its copy of the data: it keeps %2 variables; the data after it have %3</source>
         <translation>不完整：其方法“%1”与其数据副本不符：其保留 %2 个变量，而其后的数据有 %3 个变量</translation>
+    </message>
+    <message>
+        <source>incomplete: its method &quot;%1&quot; does not fit its copy of the data: it keeps other variables than the data after it hold</source>
+        <translation>不完整：其方法“%1”与其数据副本不符：其保留的变量与其后数据中的变量不同</translation>
     </message>
 </context>
 <context>

@@ -2590,3 +2590,10 @@ ZH.update({
     "The variables kept cannot be cut from the samples.": "无法从样本中截取保留的变量。",
     "Variables": "变量",
 })
+
+ZH.update({
+    "%1: it keeps no variable.": "%1：未保留任何变量。",
+    "incomplete: its method \"%1\" does not fit its copy of the data: it keeps other variables than the data after "
+    "it hold":
+        "不完整：其方法“%1”与其数据副本不符：其保留的变量与其后数据中的变量不同",
+})

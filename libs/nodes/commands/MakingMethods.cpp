@@ -169,16 +169,40 @@ int alreadyApplied(const NodeBatchTreatment& samples, const NodeBatchTreatment& 
     return 0;
 }
 
-bool sameForm(const NodeBase* a, const NodeBase* b)
+namespace {
+
+bool sameRecords(const NodeBase* a, const NodeBase* b, bool withCuts)
 {
     const std::unique_ptr<NodeBatchTreatment> x = of(a);
     const std::unique_ptr<NodeBatchTreatment> y = of(b);
-    if (!x || !y || x->GetChildren().size() != y->GetChildren().size())
+    if (!x || !y)
         return false;
-    for (int i = 0; i < x->GetChildren().size(); ++i)
-        if (!same(x->GetChildren().at(i), y->GetChildren().at(i)))
+    auto methods = [withCuts](const NodeBatchTreatment& batch) {
+        QList<const NodeBase*> out;
+        for (const NodeBase* m : batch.GetChildren())
+            if (withCuts || !qobject_cast<const NodeCommandColumns*>(m))
+                out << m;
+        return out;
+    };
+    const QList<const NodeBase*> p = methods(*x), q = methods(*y);
+    if (p.size() != q.size())
+        return false;
+    for (int i = 0; i < p.size(); ++i)
+        if (!same(p.at(i), q.at(i)))
             return false;
     return true;
+}
+
+} // namespace
+
+bool sameForm(const NodeBase* a, const NodeBase* b)
+{
+    return sameRecords(a, b, true);
+}
+
+bool sameMethods(const NodeBase* a, const NodeBase* b)
+{
+    return sameRecords(a, b, false);
 }
 
 } // namespace MakingMethods

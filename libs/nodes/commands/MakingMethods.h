@@ -76,6 +76,9 @@ bool same(const NodeBase* a, const NodeBase* b);
 int alreadyApplied(const NodeBatchTreatment& samples, const NodeBatchTreatment& chain);
 // Whether two data were made the same way (records of the same methods).
 bool sameForm(const NodeBase* a, const NodeBase* b);
+// The same with the cuts to columns left out: whether two data went through
+// the same methods, whichever columns they were cut to.
+bool sameMethods(const NodeBase* a, const NodeBase* b);
 
 } // namespace MakingMethods
 

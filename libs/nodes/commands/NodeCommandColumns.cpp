@@ -45,6 +45,8 @@ int NodeCommandColumns::Apply2Matrix(NodeMatrix* matrix, QStringList, bool, cons
 {
     if (!matrix || !matrix->getMat() || matrix->isMatEmpty())
         return failRun(tr("%1: there are no data to cut.").arg(GetName()));
+    if (m_kept.isEmpty())
+        return failRun(tr("%1: it keeps no variable.").arg(GetName()));
     QString error;
     if (!cutData(*matrix, error))
         return failRun(error, -2);
@@ -79,10 +81,12 @@ void NodeCommandColumns::ReadFromXML_Content(QDomElement& content)
         throw FileFormatError(tr("NodeCommandColumns: the columns kept are missing"));
     bool ok = false;
     const int count = e.attribute(QStringLiteral("count")).toInt(&ok);
-    if (!ok || count <= 0 || count > kMaxColumns)
+    if (!ok || count < 0 || count > kMaxColumns)
         throw FileFormatError(tr("NodeCommandColumns: bad variable count"));
     const QStringList parts = e.attribute(QStringLiteral("kept")).split(QLatin1Char(' '), Qt::SkipEmptyParts);
-    if (parts.isEmpty() || parts.size() > count)
+    // A step that was never made (count 0) keeps nothing; one that was
+    // keeps at least one variable.
+    if ((count > 0 && parts.isEmpty()) || parts.size() > count)
         throw FileFormatError(tr("NodeCommandColumns: bad list of the columns kept"));
     QVector<int> kept;
     QSet<int> seen;

@@ -3,6 +3,7 @@
 #include <QSet>
 
 #include "nodes/commands/NodeBatchTreatment.h"
+#include "nodes/commands/NodeCommandColumns.h"
 #include "nodes/commands/NodeCommandPretreat.h"
 #include "nodes/core/NodeFolder.h"
 #include "nodes/core/NodeText.h"
@@ -248,27 +249,39 @@ QString NodeModelX::partsProblem() const
     if (const NodeBatchTreatment* own = getBatch())
         for (const NodeBase* c : own->GetChildren())
             methods << c;
-    for (const NodeBase* method : methods)
+    for (const NodeBase* method : methods) {
+        if (const auto* cut = qobject_cast<const NodeCommandColumns*>(method); cut && cut->kept().isEmpty())
+            return tr("incomplete: its method \"%1\" cannot be the selection it was made with: %2")
+                .arg(modelPartPath(this, method), tr("it keeps no variable"));
         if (const auto* selection = qobject_cast<const NodeCommandVarSel*>(method)) {
             const QString why = selectionProblem(*selection);
             if (!why.isEmpty())
                 return tr("incomplete: its method \"%1\" cannot be the selection it was made with: %2")
                     .arg(modelPartPath(this, method), why);
         }
+    }
     for (int i = methods.size() - 1; i >= 0; --i) {
         const NodeBase* method = methods.at(i);
         if (NodeBatchTreatment::isModelCommandType(method->GetNodeType()))
             continue;   // the model stands for its command
-        if (const auto* selection = qobject_cast<const NodeCommandVarSel*>(method)) {
+        const auto* selection = qobject_cast<const NodeCommandVarSel*>(method);
+        const auto* cut = qobject_cast<const NodeCommandColumns*>(method);
+        if (selection || cut) {
             // The last method to change the number of variables: what it
-            // keeps is what the methods after it and the model receive.
-            const int kept = int(selection->getSelectedIndex().n_elem);
+            // keeps is what the methods after it and the model receive, by
+            // number and, where it knows them, by variable.
+            const Variables keeps = selection ? selection->selectedVariables() : cut->keptVariables();
+            const int kept = selection ? int(selection->getSelectedIndex().n_elem) : cut->kept().size();
             if (kept != width)
                 return tr("incomplete: its method \"%1\" does not fit its copy of the data: it keeps %2 "
                           "variables; the data after it have %3")
                     .arg(modelPartPath(this, method))
                     .arg(kept)
                     .arg(width);
+            if (keeps.guids.size() == kept && keeps.guids != copy->getColGUIDs())
+                return tr("incomplete: its method \"%1\" does not fit its copy of the data: it keeps other "
+                          "variables than the data after it hold")
+                    .arg(modelPartPath(this, method));
             break;
         }
         const auto* pretreat = qobject_cast<const NodeCommandPretreat*>(method);

@@ -457,6 +457,14 @@ int TransferRun::run(NodeBase* batch, NodeBase*& out, NodeMatrix* slave, NodeMat
         if (code != 0)
             return code;
     }
+    // Every check runs before the transfer's computation.
+    const QString why = cmd->checkInputs(treated[0].get(), treated[1].get(), treated[2].get(), treated[3].get());
+    if (!why.isEmpty()) {
+        report(why);
+        return -2;
+    }
+    // The slave's new sets hold the slave set's variables (another range,
+    // reversed or shifted is refused with the reason).
     if (cmd->GetNodeType() != NodeType::CommandModelUpdate && treated[0])
         for (int i = 2; i < 4; ++i) {
             if (!treated[i])
@@ -468,12 +476,6 @@ int TransferRun::run(NodeBase* batch, NodeBase*& out, NodeMatrix* slave, NodeMat
                 return -2;
             }
         }
-    // Every check runs before the transfer's computation.
-    const QString why = cmd->checkInputs(treated[0].get(), treated[1].get(), treated[2].get(), treated[3].get());
-    if (!why.isEmpty()) {
-        report(why);
-        return -2;
-    }
     QMetaObject::Connection relay =
         QObject::connect(cmd, &NodeBase::reportMsg, batch, &NodeBase::reportMsg, Qt::DirectConnection);
     NodeBase* made = nullptr;
