@@ -73,9 +73,10 @@ struct SvmAccess
     static std::shared_ptr<SvmModel> train(const arma::mat& Xp, const arma::vec& y, const svm_parameter& param,
                                            int yExponent, QString& message)
     {
-        const ProblemScale sc{yExponent, kernelExponent(Xp, param.kernel_type)};
+        ProblemScale sc{yExponent, kernelExponent(Xp, param.kernel_type)};
         svm_parameter p;
-        if (!scaledRecord(param, sc, p) || !polynomialInRange(param, largestSquaredRow(Xp))) {
+        if (!trainingExponent(param, yExponent, sc.x, Xp.n_rows, y.is_empty() ? 0.0 : arma::abs(y).max(), sc.y)
+            || !scaledRecord(param, sc, p) || !polynomialInRange(param, largestSquaredRow(Xp))) {
             message = ModelStats::magnitudeMessage();
             return nullptr;
         }
@@ -103,6 +104,14 @@ struct SvmAccess
         m->m_model = svm_train(&prob, &p);
         if (!m->m_model) {
             message = QCoreApplication::translate("KVB::SVM", "The SVM training failed.");
+            return nullptr;
+        }
+        // A solver that overflowed leaves coefficients libsvm cannot
+        // predict with (a classifier would still vote on NaN); one that
+        // lost its coefficients to rounding, a regression far from its
+        // optimum.
+        if (!modelIsFinite(m->m_model) || !regressionNearOptimum(m->m_model, prob, p)) {
+            message = ModelStats::magnitudeMessage();
             return nullptr;
         }
         unscaleRows(m->m_model, param, sc);

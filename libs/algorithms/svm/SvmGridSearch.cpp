@@ -200,18 +200,24 @@ Result gridImpl(const arma::mat& X, const arma::vec& y, const GridSearchParamete
     });
     if (!failure.isEmpty())
         return fail(failure);
-    // Every cell solved as the fit solves it: y / 2^y for regression, a
+    // Every cell solved as the fit solves it: y / 2^y for regression (per
+    // segment: nu-SVR's C, which its grid does not vary, may raise it), a
     // linear kernel's rows in range, polynomial kernel values within single
     // precision.
     const int yExponent = responseExponent(yy, params.svm.svm_type);
+    std::vector<int> segmentExponent(S, yExponent);
+    const double yMax = arma::abs(yy).max();
     for (arma::uword s = 0; s < S; ++s) {
+        if (!trainingExponent(params.svm, yExponent, xExponent[s], trainRows[s].n_elem, yMax, segmentExponent[s]))
+            return fail(ModelStats::magnitudeMessage());
         const double norm2 = gram[s].is_empty() ? 0.0 : gram[s].diag().max();
         for (double c : cAxis)
             for (double g : gAxis) {
                 svm_parameter p = params.svm, scaled;
                 (usesNu(p.svm_type) ? p.nu : p.C) = std::pow(10.0, c);
                 p.gamma = std::pow(10.0, g);
-                if (!scaledRecord(p, ProblemScale{yExponent, xExponent[s]}, scaled) || !polynomialInRange(p, norm2))
+                if (!scaledRecord(p, ProblemScale{segmentExponent[s], xExponent[s]}, scaled)
+                    || !polynomialInRange(p, norm2))
                     return fail(ModelStats::magnitudeMessage());
             }
     }
@@ -234,7 +240,7 @@ Result gridImpl(const arma::mat& X, const arma::vec& y, const GridSearchParamete
             kernelRows(base, gram[s], out, in, testNodes, testPtrs);
             ySeg.assign(in.n_elem, 0.0);
             for (arma::uword k = 0; k < in.n_elem; ++k)
-                ySeg[k] = std::ldexp(yy[in[k]], -yExponent);
+                ySeg[k] = std::ldexp(yy[in[k]], -segmentExponent[s]);
             svm_problem prob{int(in.n_elem), ySeg.data(), trainPtrs.data()};
             for (arma::uword c = 0; c < nC; ++c) {
                 if (stop || pollCancel(params.control)) {
@@ -249,7 +255,7 @@ Result gridImpl(const arma::mat& X, const arma::vec& y, const GridSearchParamete
                     cell.weight_label = nullptr;
                     cell.weight = nullptr;
                 }
-                scaledRecord(cell, ProblemScale{yExponent, xExponent[s]}, p);   // in range: checked before
+                scaledRecord(cell, ProblemScale{segmentExponent[s], xExponent[s]}, p);   // in range: checked before
                 if (const char* err = svm_check_parameter(&prob, &p)) {
                     std::lock_guard<std::mutex> g2(lock);
                     failure = QCoreApplication::translate("KVB::SVM", "%1 at log10 C (or nu) %2, log10 gamma %3.")
@@ -260,17 +266,21 @@ Result gridImpl(const arma::mat& X, const arma::vec& y, const GridSearchParamete
                     return;
                 }
                 svm_model* m = svm_train(&prob, &p);
-                if (!m) {
+                if (!m || !modelIsFinite(m)) {
                     std::lock_guard<std::mutex> g2(lock);
-                    failure = QCoreApplication::translate("KVB::SVM", "libsvm could not train the model.");
+                    failure = m ? ModelStats::magnitudeMessage()
+                                : QCoreApplication::translate("KVB::SVM", "libsvm could not train the model.");
+                    if (m)
+                        svm_free_and_destroy_model(&m);
                     stop = true;
                     return;
                 }
-                // In units of y / 2^yExponent, as the scores are taken;
-                // the kernel rows stay those of the scaled rows, and with
-                // them the decision values.
+                // In units of y / 2^yExponent, as the scores are taken (the
+                // segment's own units are a power of two from them); the
+                // kernel rows stay those of the scaled rows, and with them
+                // the decision values.
                 for (arma::uword k = 0; k < out.n_elem; ++k)
-                    pred(out[k], c, g) = svm_predict(m, testPtrs[k]);
+                    pred(out[k], c, g) = std::ldexp(svm_predict(m, testPtrs[k]), segmentExponent[s] - yExponent);
                 svm_free_and_destroy_model(&m);
             }
             const int done = ++rowsDone;

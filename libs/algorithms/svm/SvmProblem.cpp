@@ -47,6 +47,30 @@ int responseExponent(const arma::vec& y, int svmType)
     return isRegression(svmType) ? std::ilogb(ModelStats::rangeScale(y)) : 0;
 }
 
+// nu-SVR bounds each coefficient by C and sums them to C nu l: libsvm
+// starts its solver with the first nu l / 2 pairs at C, adds two of them
+// in each step and sums C times kernel values over the bounded ones. With
+// C in y's units (scaledRecord), a C near the largest double made that sum
+// infinite (from C nu l of 1e307 times 60 samples on) and the model NaN,
+// where epsilon-SVR, whose coefficients stay in y's units, takes such a C.
+// The problem is equivariant under the factor on y, C, epsilon and the
+// tolerance (responseExponent): nu-SVR is solved in units of y / 2^e with
+// e at least the exponent that brings C l below 2^872, which leaves those
+// sums, kernel values up to single precision's 2^128 included, within
+// 2^1000. Where y so divided would fall below 2^-400, C and y lie too far
+// apart for any power of two to serve both, and the fit is refused.
+bool trainingExponent(const svm_parameter& p, int yExponent, int x, arma::uword l, double yMax, int& e)
+{
+    e = yExponent;
+    if (p.svm_type != NU_SVR || !(p.C > 0.0) || !std::isfinite(p.C) || l == 0)
+        return true;
+    const int needed = std::ilogb(p.C) + 2 * x + std::ilogb(double(l)) + 2 - 872;
+    if (needed <= e)
+        return true;
+    e = needed;
+    return yMax == 0.0 || std::ilogb(yMax) - e >= -400;
+}
+
 // libsvm caches kernel values in single precision (about 1e-38 to 3e38): a
 // linear kernel of rows beyond 2^64 in size (data around 1e20) became
 // infinite there, and the model a NaN or one class. The problem is
@@ -114,6 +138,46 @@ void unscaleRows(svm_model* m, const svm_parameter& original, ProblemScale sc)
     m->param.C = original.C;
     m->param.eps = original.eps;
     m->param.p = original.p;
+}
+
+bool modelIsFinite(const svm_model* m)
+{
+    const int k = m->nr_class;
+    for (int c = 0; c + 1 < k; ++c)
+        for (int i = 0; i < m->l; ++i)
+            if (!std::isfinite(m->sv_coef[c][i]))
+                return false;
+    for (int r = 0; r < k * (k - 1) / 2; ++r)
+        if (!std::isfinite(m->rho[r]))
+            return false;
+    return true;
+}
+
+// An optimum of the primal problem costs no more than the constant model
+// at y's median m (w = 0, no tube), whose absolute residuals sum to D:
+// epsilon-SVR (1/2 |w|^2 + C sum xi) then keeps sum xi <= D, so the
+// absolute training residuals sum to at most l epsilon + D; nu-SVR (1/2
+// |w|^2 + C (nu epsilon + sum xi / l)) keeps nu epsilon + sum xi / l <=
+// D / l, so they sum to at most D (1 + 1 / nu). libsvm stops within its
+// tolerance of the optimum, and four times that bound plus l tolerances
+// leaves it room; a model beyond them is not libsvm's optimum. That is
+// what nu-SVR gives where C is some 1e16 times y's spread or more: its
+// coefficients are differences of pairs near C, resolved only to C times
+// 2^-52, and its predictions run far beyond y.
+bool regressionNearOptimum(const svm_model* m, const svm_problem& prob, const svm_parameter& p)
+{
+    if (!isRegression(p.svm_type) || prob.l == 0)
+        return true;
+    const arma::vec y(prob.y, arma::uword(prob.l));
+    const double median = arma::median(y);
+    double spread = 0.0, residuals = 0.0;
+    for (int i = 0; i < prob.l; ++i) {
+        spread += std::abs(y[arma::uword(i)] - median);
+        residuals += std::abs(y[arma::uword(i)] - svm_predict(m, prob.x[i]));
+    }
+    const double l = double(prob.l);
+    const double bound = p.svm_type == NU_SVR ? spread * (1.0 + 1.0 / p.nu) : l * p.p + spread;
+    return residuals <= 4.0 * bound + l * p.eps;
 }
 
 // The kernels take squared distances and products of the preprocessed

@@ -32,6 +32,11 @@ bool pollCancel(const KVB_OrvaneDLL_Control_Data* control);
 // The power of two y is divided by for libsvm: 0 for classification and
 // for y whose largest magnitude lies within [2^-400, 2^400].
 int responseExponent(const arma::vec& y, int svmType);
+// The power of two y is divided by for one training of l rows under p,
+// with y's largest magnitude yMax, yExponent from responseExponent and x
+// from kernelExponent: yExponent, raised for nu-SVR as far as its C needs
+// (see SvmProblem.cpp). False where y so divided would fall below 2^-400.
+bool trainingExponent(const svm_parameter& p, int yExponent, int x, arma::uword l, double yMax, int& e);
 // The power of two a linear kernel's preprocessed rows are divided by: 0
 // for other kernels and for rows within [2^-32, 2^32].
 int kernelExponent(const arma::mat& Xp, int kernelType);
@@ -45,6 +50,12 @@ bool scaledRecord(const svm_parameter& p, ProblemScale sc, svm_parameter& out);
 // A model trained on the problem scaled by sc, as the model of the rows in
 // their own units (its coefficients and offset stay in units of y / 2^y).
 void unscaleRows(svm_model* m, const svm_parameter& original, ProblemScale sc);
+// Whether a trained model's coefficients and offsets are all finite.
+bool modelIsFinite(const svm_model* m);
+// Whether a regression model m trained on prob under p (both as handed to
+// libsvm) fits its training rows within what an optimum allows; true for
+// classification.
+bool regressionNearOptimum(const svm_model* m, const svm_problem& prob, const svm_parameter& p);
 // Whether preprocessed rows lie beyond what the kernels can take (2^±400).
 bool kernelOutOfRange(const arma::mat& Xp);
 // Root mean square of e, taken in a power-of-two scale.
