@@ -1091,8 +1091,8 @@ private slots:
     // double; nu-SVR, whose coefficients are differences of pairs near C
     // (resolved only to C x 2^-52), is refused from some 1e16 times y on,
     // where libsvm's model fits its own training samples far worse than
-    // any optimum does. What libsvm writes while it trains never reaches
-    // standard output.
+    // any optimum does; so is its grid search. What libsvm writes while it
+    // trains never reaches standard output.
     void svmTakesAnyFiniteC()
     {
         const double largest = std::numeric_limits<double>::max();
@@ -1116,12 +1116,21 @@ private slots:
         const int saved = ::dup(1);
         ::dup2(captured.handle(), 1);
         const Result r = SVM::fitSvr(data.X.rows(0, 19), data.y.rows(0, 19), p, m);
+        SVM::GridSearchParameters g;
+        g.svm = p;
+        g.svm.cvIndex = blocks(20, 4);
+        g.cStart = g.cEnd = std::log10(0.5);
+        g.gammaStart = g.gammaEnd = -1;
+        SVM::SVR_GridSearch grid;
+        const Result gr = SVM::gridSearch(data.X.rows(0, 19), data.y.rows(0, 19), g, grid);
         std::fflush(stdout);
         ::dup2(saved, 1);
         ::close(saved);
         QCOMPARE(r, ResultError);
         QCOMPARE(m.message, ModelStats::magnitudeMessage());
         QVERIFY(!m.model && m.yFit.is_empty());
+        QCOMPARE(gr, ResultError);
+        QCOMPARE(grid.message, QStringLiteral("The grid search failed: %1").arg(ModelStats::magnitudeMessage()));
         QCOMPARE(captured.readAll(), QByteArray());
     }
 

@@ -47,8 +47,9 @@ namespace SVM {
 // C up to the largest double trains as with epsilon-SVR. A trained model
 // whose coefficients are not finite, or a regression that fits its own
 // training samples worse than any optimum can (nu-SVR where C is some
-// 1e16 times y or more: its coefficients are lost to rounding), is refused
-// with ModelStats::magnitudeMessage(). libsvm's messages are silenced.
+// 1e16 times y or more: its coefficients are lost to rounding), refuses
+// the fit or the grid search with ModelStats::magnitudeMessage(). libsvm's
+// messages are silenced.
 // (libsvm 3.24 writes its "reaching max number of iterations" warning to
 // standard error itself, past the hook that silences the rest.)
 // Cross-validation follows our segment vector, never libsvm's own folds.

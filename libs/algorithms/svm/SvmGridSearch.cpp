@@ -266,7 +266,7 @@ Result gridImpl(const arma::mat& X, const arma::vec& y, const GridSearchParamete
                     return;
                 }
                 svm_model* m = svm_train(&prob, &p);
-                if (!m || !modelIsFinite(m)) {
+                if (!m || !modelIsFinite(m) || !regressionNearOptimum(m, prob, p)) {
                     std::lock_guard<std::mutex> g2(lock);
                     failure = m ? ModelStats::magnitudeMessage()
                                 : QCoreApplication::translate("KVB::SVM", "libsvm could not train the model.");
