@@ -1131,7 +1131,9 @@ private slots:
         QVERIFY(!m.model && m.yFit.is_empty());
         QCOMPARE(gr, ResultError);
         QCOMPARE(grid.message, QStringLiteral("The grid search failed: %1").arg(ModelStats::magnitudeMessage()));
-        QCOMPARE(captured.readAll(), QByteArray());
+        QFile written(captured.fileName());
+        QVERIFY(written.open(QIODevice::ReadOnly));
+        QCOMPARE(written.readAll(), QByteArray());
     }
 
     // Responses of extreme magnitude: MLR's and PLS's fits scale with y and
