@@ -2642,6 +2642,10 @@
         <source>the support vector model is incomplete</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>its stored parameters (&quot;Svm&quot;) are out of range: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>KVB::Interfaces::NodeModelTransfer</name>

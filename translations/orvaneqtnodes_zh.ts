@@ -2642,6 +2642,10 @@
         <source>the support vector model is incomplete</source>
         <translation>支持向量模型不完整</translation>
     </message>
+    <message>
+        <source>its stored parameters (&quot;Svm&quot;) are out of range: %1</source>
+        <translation>其保存的参数（&quot;Svm&quot;）超出范围：%1</translation>
+    </message>
 </context>
 <context>
     <name>KVB::Interfaces::NodeModelTransfer</name>

@@ -7,7 +7,13 @@
 // numbers times a factor.
 #include <QtTest>
 
+#include <QTemporaryFile>
+
+#include <unistd.h>
+
 #include <cmath>
+#include <cstdio>
+#include <limits>
 #include <functional>
 #include <map>
 #include <tuple>
@@ -1024,6 +1030,110 @@ private slots:
                 QVERIFY(predicted.is_finite() && predicted[2] > 10.0 * data.y.max() * f);
             }
         }
+    }
+
+    // C near the largest double, in y's units (octane x 2^997, about
+    // 1.3e300, C 1e7 and 1e8 times that): nu-SVR, which sums its
+    // coefficients to C nu l, gives the fit and the grid of the octane
+    // numbers with C 1e7 and 1e8, scaled back, as epsilon-SVR does (nu-SVR
+    // refused such a C from 1e307 on).
+    void svrTakesCNearTheLargestDouble_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<double>("C");
+        for (const int type : {int(NU_SVR), int(EPSILON_SVR)})
+            for (const double C : {1e7, 1e8})
+                QTest::newRow(qPrintable(QStringLiteral("%1, C %2 x 2^997")
+                                             .arg(type == NU_SVR ? QStringLiteral("nu-SVR") : QStringLiteral("SVR"))
+                                             .arg(C)))
+                    << type << C;
+    }
+    void svrTakesCNearTheLargestDouble()
+    {
+        QFETCH(int, type);
+        QFETCH(double, C);
+        const double f = 0x1p997;
+        SVM::SvmParameters ref = svmRecord(type, RBF, data.X.n_rows);
+        ref.svm.eps = 0.001;
+        ref.svm.C = C;
+        SVM::SvmParameters big = ref;
+        big.svm.C = C * f;
+        big.svm.p *= f;
+        big.svm.eps *= f;
+        SVM::SvmResult a, b;
+        QVERIFY2(SVM::fitSvr(data.X, data.y, ref, a) == ResultOk, qPrintable(a.message));
+        QVERIFY2(SVM::fitSvr(data.X, data.y * f, big, b) == ResultOk, qPrintable(b.message));
+        QVERIFY(a.rmsec < 1.0 && a.rmsecv < 1.0);
+        QVERIFY(TestSupport::relDevFinite(arma::mat(b.yFit / f), arma::mat(a.yFit)) < 1e-12);
+        QVERIFY(TestSupport::relDevFinite(arma::mat(b.yCV / f), arma::mat(a.yCV)) < 1e-12);
+        arma::vec pa, pb;
+        QString msg;
+        QCOMPARE(SVM::predictSvm(b, data.X.rows(0, 4), pb, msg), ResultOk);
+        QCOMPARE(SVM::predictSvm(a, data.X.rows(0, 4), pa, msg), ResultOk);
+        QVERIFY(TestSupport::relDevFinite(arma::mat(pb / f), arma::mat(pa)) < 1e-12);
+
+        // The grid of nu-SVR varies nu at the record's C; epsilon-SVR's C.
+        SVM::GridSearchParameters g;
+        g.gammaStart = g.gammaEnd = -1;
+        g.cStart = g.cEnd = type == NU_SVR ? std::log10(0.5) : std::log10(C);
+        g.svm = ref;
+        SVM::SVR_GridSearch ga, gb;
+        QVERIFY2(SVM::gridSearch(data.X, data.y, g, ga) == ResultOk, qPrintable(ga.message));
+        g.svm = big;
+        if (type != NU_SVR)
+            g.cStart = g.cEnd = std::log10(C * f);
+        QVERIFY2(SVM::gridSearch(data.X, data.y * f, g, gb) == ResultOk, qPrintable(gb.message));
+        QVERIFY(std::abs(gb.scores(0, 0) / f - ga.scores(0, 0)) < 1e-12 * ga.scores(0, 0));
+    }
+
+    // Every finite C gives a model or the magnitude message, never NaN: on
+    // the octane numbers themselves C-SVC and epsilon-SVR take the largest
+    // double; nu-SVR, whose coefficients are differences of pairs near C
+    // (resolved only to C x 2^-52), is refused from some 1e16 times y on,
+    // where libsvm's model fits its own training samples far worse than
+    // any optimum does; so is its grid search. What libsvm writes while it
+    // trains never reaches standard output.
+    void svmTakesAnyFiniteC()
+    {
+        const double largest = std::numeric_limits<double>::max();
+        for (const int type : {int(C_SVC), int(EPSILON_SVR)}) {
+            SVM::SvmParameters p = svmRecord(type, RBF, data.X.n_rows);
+            p.svm.eps = 0.001;
+            p.svm.C = largest;
+            SVM::SvmResult m;
+            const Result r = type == C_SVC ? SVM::fitSvc(data.X, data.classes, p, m) : SVM::fitSvr(data.X, data.y, p, m);
+            QVERIFY2(r == ResultOk, qPrintable(m.message));
+            QVERIFY(m.yFit.is_finite() && m.yCV.is_finite());
+        }
+        SVM::SvmParameters p = svmRecord(NU_SVR, RBF, data.X.n_rows);
+        p.svm.eps = 0.001;
+        p.svm.C = largest;
+        p.cvIndex.reset();
+        SVM::SvmResult m;
+        QTemporaryFile captured;
+        QVERIFY(captured.open());
+        std::fflush(stdout);
+        const int saved = ::dup(1);
+        ::dup2(captured.handle(), 1);
+        const Result r = SVM::fitSvr(data.X.rows(0, 19), data.y.rows(0, 19), p, m);
+        SVM::GridSearchParameters g;
+        g.svm = p;
+        g.svm.cvIndex = blocks(20, 4);
+        g.cStart = g.cEnd = std::log10(0.5);
+        g.gammaStart = g.gammaEnd = -1;
+        SVM::SVR_GridSearch grid;
+        const Result gr = SVM::gridSearch(data.X.rows(0, 19), data.y.rows(0, 19), g, grid);
+        std::fflush(stdout);
+        ::dup2(saved, 1);
+        ::close(saved);
+        QCOMPARE(r, ResultError);
+        QCOMPARE(m.message, ModelStats::magnitudeMessage());
+        QVERIFY(!m.model && m.yFit.is_empty());
+        QCOMPARE(gr, ResultError);
+        QCOMPARE(grid.message, QStringLiteral("The grid search failed: %1").arg(ModelStats::magnitudeMessage()));
+        QFile written(captured.fileName());
+        QVERIFY(written.open(QIODevice::ReadOnly));
+        QCOMPARE(written.readAll(), QByteArray());
     }
 
     // Responses of extreme magnitude: MLR's and PLS's fits scale with y and

@@ -17,6 +17,7 @@
 #include <functional>
 #include <limits>
 #include <memory>
+#include <tuple>
 
 #include "nodes/commands/MakingMethods.h"
 #include "nodes/commands/NodeBatchTreatment.h"
@@ -32,6 +33,8 @@
 #include "nodes/io/ProjectFile.h"
 #include "nodes/matrix/NodeMatrix.h"
 #include "nodes/models/NodeCommandModelPLS.h"
+#include "nodes/models/NodeCommandModelSVC.h"
+#include "nodes/models/NodeCommandModelSVR.h"
 #include "nodes/models/NodeModelPLS.h"
 #include "nodes/models/NodeModelTransfer.h"
 #include "nodes/varsel/NodeCommandVarSelVIPPLS.h"
@@ -318,6 +321,76 @@ QList<Crafted> craftedCases()
     };
 }
 
+// A support vector model's stored record (the kept value "Svm": type,
+// kernel, degree, gamma, coef0, C, nu, epsilon, tolerance, cache,
+// shrinking, probability) with values changed at their indices.
+std::function<void(QDomElement&, QByteArray&)> svmRecordEdit(const QString& model, QMap<int, double> values)
+{
+    return [=](QDomElement& root, QByteArray& file) {
+        QDomElement kept = contentOf(childAt(root, {model})).firstChildElement(QStringLiteral("KeptModel"));
+        QDomElement v = kept.firstChildElement(QStringLiteral("Value"));
+        while (!v.isNull() && v.attribute(QStringLiteral("key")) != QLatin1String("Svm"))
+            v = v.nextSiblingElement(QStringLiteral("Value"));
+        changeBlock(v.firstChildElement(QStringLiteral("M")), file, [&](QVector<double>& record) {
+            for (auto it = values.cbegin(); it != values.cend(); ++it)
+                record[it.key()] = it.value();
+        });
+    };
+}
+
+// The command in a support vector model's batch with its attribute key set to value.
+std::function<void(QDomElement&, QByteArray&)> svmCommandEdit(const QString& model, const QString& key,
+                                                             const QString& value)
+{
+    return [=](QDomElement& root, QByteArray&) {
+        contentOf(childAt(root, {model, QStringLiteral("Batch"), model}))
+            .firstChildElement(QStringLiteral("Parameters"))
+            .setAttribute(key, value);
+    };
+}
+
+struct SvmCrafted
+{
+    const char* name;
+    QString model;
+    std::function<void(QDomElement& root, QByteArray& file)> edit;
+    QString leftOut;   // the beginning of the entry naming the model
+    QString reason;    // what it says further on
+};
+
+QList<SvmCrafted> svmCases()
+{
+    const QString svr = QStringLiteral("SVR"), svc = QStringLiteral("SVC");
+    const auto record = [](const QString& model) {
+        return QStringLiteral("\"%1\": %1: its stored parameters (\"Svm\") are out of range: ").arg(model);
+    };
+    const auto command = [](const QString& model) {
+        return QStringLiteral("\"%1\": incomplete without its method \"Batch/%1\", which cannot be read: ").arg(model);
+    };
+    return {
+        {"SVR gamma -1", svr, svmRecordEdit(svr, {{3, -1.0}}), record(svr),
+         QStringLiteral("gamma must not be negative (it is -1)")},
+        {"SVR C 0", svr, svmRecordEdit(svr, {{5, 0.0}}), record(svr), QStringLiteral("C must be greater than 0 (it is 0)")},
+        {"SVR epsilon -1", svr, svmRecordEdit(svr, {{7, -1.0}}), record(svr),
+         QStringLiteral("p (epsilon) must not be negative (it is -1)")},
+        {"nu-SVR nu 1.5", svr, svmRecordEdit(svr, {{0, 4.0}, {6, 1.5}}), record(svr),
+         QStringLiteral("nu must lie in (0, 1] (it is 1.5)")},
+        {"SVR tolerance 0", svr, svmRecordEdit(svr, {{8, 0.0}}), record(svr),
+         QStringLiteral("The stopping tolerance and the cache size must be greater than 0")},
+        {"SVC C -1", svc, svmRecordEdit(svc, {{5, -1.0}}), record(svc), QStringLiteral("C must be greater than 0 (it is -1)")},
+        {"nu-SVC nu 0", svc, svmRecordEdit(svc, {{0, 1.0}, {6, 0.0}}), record(svc),
+         QStringLiteral("nu must lie in (0, 1] (it is 0)")},
+        {"SVC gamma -1", svc, svmRecordEdit(svc, {{3, -1.0}}), record(svc),
+         QStringLiteral("gamma must not be negative (it is -1)")},
+        {"SVR command gamma -1", svr, svmCommandEdit(svr, QStringLiteral("Gamma"), QStringLiteral("-1")), command(svr),
+         QStringLiteral("parameter Gamma out of range")},
+        {"SVR command epsilon -1", svr, svmCommandEdit(svr, QStringLiteral("P"), QStringLiteral("-1")), command(svr),
+         QStringLiteral("parameter P out of range")},
+        {"SVC command C 0", svc, svmCommandEdit(svc, QStringLiteral("C"), QStringLiteral("0")), command(svc),
+         QStringLiteral("parameter C out of range")},
+    };
+}
+
 } // namespace
 
 class TestModelPartsRead : public QObject
@@ -337,6 +410,8 @@ private slots:
     void fileWithoutCountsReadsWhole();
     void damagedRecordOfAMatrixRefusesRawSamples_data();
     void damagedRecordOfAMatrixRefusesRawSamples();
+    void svmParametersOutOfRangeLeaveOutTheModel_data();
+    void svmParametersOutOfRangeLeaveOutTheModel();
 
 private:
     // Reads bytes as a file; the project, with r filled.
@@ -353,6 +428,7 @@ private:
     // "PLS62" on it, and "VIP PLS", whose own batch selects 62 of
     // pretreated's variables before its PLS.
     QByteArray m_file;
+    QByteArray m_svmFile;   // "octane" (30 samples), "classes" (their classes), "SVR" and "SVC" on them
 };
 
 void TestModelPartsRead::initTestCase()
@@ -434,6 +510,34 @@ void TestModelPartsRead::initTestCase()
     const ProjectFile::Result saved = ProjectFile::save(&project, path);
     QVERIFY2(saved.ok(), qPrintable(saved.message));
     m_file = readFile(path);
+
+    // A support vector regression and a classification, each on data of
+    // its own.
+    NodeProject svm(QStringLiteral("svm"));
+    NodeMatrix* octane = TestFixtures::rowsOf(*gasoline, 0, 29, QStringLiteral("octane"));
+    svm.PushBackChildNode(octane);
+    NodeMatrix* classes = TestFixtures::rowsOf(*gasoline, 0, 29, QStringLiteral("classes"));
+    const double median = arma::median(octane->getY()->col(0));
+    for (int i = 0; i < 30; ++i)
+        QVERIFY(classes->setY(i, 0, (*octane->getY())(arma::uword(i), 0) > median ? 2.0 : 1.0));
+    svm.PushBackChildNode(classes);
+    for (const auto& [name, data, command] :
+         {std::tuple<QString, NodeMatrix*, NodeBase*>{QStringLiteral("SVR"), octane,
+                                                      NodeCommandModelSVR::createDefaultNode(nullptr)},
+          {QStringLiteral("SVC"), classes, NodeCommandModelSVC::createDefaultNode(nullptr)}}) {
+        NodeBatchTreatment batch(QStringLiteral("Batch"));
+        batch.PushBackChildNode(command);
+        QCOMPARE(batch.Apply2Matrix(out, data, false, nullptr, nullptr, nullptr, nullptr, {QStringLiteral("octane")},
+                                    KVB_OrvaneDLL_Control_Data()),
+                 0);
+        QVERIFY(out);
+        out->SetName(name);
+        svm.PushBackChildNode(out);
+    }
+    const QString svmPath = m_dir.filePath(QStringLiteral("svm.nzk"));
+    const ProjectFile::Result svmSaved = ProjectFile::save(&svm, svmPath);
+    QVERIFY2(svmSaved.ok(), qPrintable(svmSaved.message));
+    m_svmFile = readFile(svmPath);
 }
 
 std::unique_ptr<NodeProject> TestModelPartsRead::readBytes(const QByteArray& bytes, ProjectFile::Result& r)
@@ -687,6 +791,40 @@ void TestModelPartsRead::damagedRecordOfAMatrixRefusesRawSamples()
     QVERIFY2(back && again.leftOut.isEmpty(), qPrintable(again.message + again.leftOut.join(QLatin1Char('\n'))));
     QCOMPARE(names(MakingMethods::of(back->GetChildren().first()).get()),
              QStringList{QStringLiteral("Damaged Record (pretreated)")});
+}
+
+void TestModelPartsRead::svmParametersOutOfRangeLeaveOutTheModel_data()
+{
+    QTest::addColumn<int>("index");
+    const QList<SvmCrafted> cases = svmCases();
+    for (int i = 0; i < cases.size(); ++i)
+        QTest::newRow(cases[i].name) << i;
+}
+
+// A support vector model whose stored parameters, or those of the command
+// in its batch, lie out of range (edited in the file, its checksums
+// written anew) is left out when the file is read, named with the part;
+// the other model and the data are read. The file as saved reads whole.
+void TestModelPartsRead::svmParametersOutOfRangeLeaveOutTheModel()
+{
+    QFETCH(int, index);
+    const QStringList all{QStringLiteral("octane"), QStringLiteral("classes"), QStringLiteral("SVR"),
+                          QStringLiteral("SVC")};
+    ProjectFile::Result r;
+    std::unique_ptr<NodeProject> project = readBytes(m_svmFile, r);
+    QVERIFY2(project && r.leftOut.isEmpty(), qPrintable(r.message + r.leftOut.join(QLatin1Char('\n'))));
+    QCOMPARE(names(project.get()), all);
+
+    const SvmCrafted c = svmCases().at(index);
+    const QByteArray bytes = edited(m_svmFile, c.edit);
+    QVERIFY(!bytes.isEmpty());
+    project = readBytes(bytes, r);
+    QVERIFY2(project, qPrintable(r.message));
+    QVERIFY2(r.leftOut.size() == 1, qPrintable(r.leftOut.join(QLatin1Char('\n'))));
+    QVERIFY2(r.leftOut[0].startsWith(c.leftOut) && r.leftOut[0].contains(c.reason), qPrintable(r.leftOut[0]));
+    QStringList rest = all;
+    rest.removeOne(c.model);
+    QCOMPARE(names(project.get()), rest);
 }
 
 QTEST_GUILESS_MAIN(TestModelPartsRead)

@@ -2392,7 +2392,10 @@ ZH_IN.update({(c, s): t for c, entries in {
     "KVB::Interfaces::NodeModelOPLS": {"the O-PLS model is incomplete": "O-PLS 模型不完整"},
     "KVB::Interfaces::NodeModelOPLSDA": {"the O-PLS-DA classes are missing": "缺少 O-PLS-DA 的类别"},
     "KVB::Interfaces::NodeModelSIMCA": {"the SIMCA classes are incomplete": "SIMCA 的类别不完整"},
-    "KVB::Interfaces::NodeModelSVM": {"the support vector model is incomplete": "支持向量模型不完整"},
+    "KVB::Interfaces::NodeModelSVM": {
+        "the support vector model is incomplete": "支持向量模型不完整",
+        'its stored parameters ("Svm") are out of range: %1': "其保存的参数（\"Svm\"）超出范围：%1",
+    },
     "KVB::Interfaces::NodeModelKept": {
         "%1: %2": "%1：%2",
         "Model: bad stored value \"%1\".": "模型：存储值“%1”无效。",

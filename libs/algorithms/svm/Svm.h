@@ -41,7 +41,17 @@ namespace SVM {
 // square (nu-SVC's tolerance divided by it), and polynomial kernel
 // values beyond single precision are refused. Where C, epsilon or the
 // tolerance so scaled leave the range of a double, the fit and the grid
-// search refuse with ModelStats::magnitudeMessage().
+// search refuse with ModelStats::magnitudeMessage(). nu-SVR, which sums
+// its coefficients to C nu l, is solved in units of y divided further by
+// a power of two where C in y's units would overflow that sum, so that a
+// C up to the largest double trains as with epsilon-SVR. A trained model
+// whose coefficients are not finite, or a regression that fits its own
+// training samples worse than any optimum can (nu-SVR where C is some
+// 1e16 times y or more: its coefficients are lost to rounding), refuses
+// the fit or the grid search with ModelStats::magnitudeMessage(). libsvm's
+// messages are silenced.
+// (libsvm 3.24 writes its "reaching max number of iterations" warning to
+// standard error itself, past the hook that silences the rest.)
 // Cross-validation follows our segment vector, never libsvm's own folds.
 
 // One trained libsvm model with the node storage its support vectors point

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 
+#include "algorithms/svm/SvmChecks.h"
 #include "nodes/matrix/NodeMatrix.h"
 #include "nodes/models/ModelClassResults.h"
 #include "nodes/models/ModelParameterLimits.h"
@@ -83,7 +84,7 @@ void NodeModelSVM::setSvmModel(const SVM::SvmResult& r, const arma::mat& X, cons
     }
 }
 
-bool NodeModelSVM::svmParameters(SVM::SvmParameters& p, arma::mat& X, arma::vec& y) const
+bool NodeModelSVM::svmParameters(SVM::SvmParameters& p, arma::mat& X, arma::vec& y, QString* why) const
 {
     X = kept(QStringLiteral("TrainingX"));
     const arma::mat ym = kept(QStringLiteral("TrainingY"));
@@ -119,6 +120,15 @@ bool NodeModelSVM::svmParameters(SVM::SvmParameters& p, arma::mat& X, arma::vec&
     p.scale = CDataPretreat::ScaleMethod(scale);
     p.xWeights = w.is_empty() ? arma::rowvec() : arma::rowvec(arma::vectorise(w).t());
     y = arma::vectorise(ym);
+    // The parameters as the fit takes them (gamma >= 0, C > 0, epsilon >=
+    // 0, nu in (0, 1], ...): a record out of range is found when the file
+    // is read, not at the first prediction.
+    QString message;
+    if (SVM::checkRecord(p.svm, m_classification, message) != ResultOk) {
+        if (why)
+            *why = tr("its stored parameters (\"Svm\") are out of range: %1").arg(message);
+        return false;
+    }
     return true;
 }
 
@@ -127,7 +137,10 @@ QString NodeModelSVM::stateError() const
     SVM::SvmParameters p;
     arma::mat X;
     arma::vec y;
-    return svmParameters(p, X, y) ? QString() : tr("the support vector model is incomplete");
+    QString why;
+    if (svmParameters(p, X, y, &why))
+        return QString();
+    return why.isEmpty() ? tr("the support vector model is incomplete") : why;
 }
 
 void NodeModelSVM::ReadFromXML_Content(QDomElement& content)

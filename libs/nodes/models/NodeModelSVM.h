@@ -44,7 +44,9 @@ protected:
     QString stateError() const override;
 
 private:
-    bool svmParameters(SVM::SvmParameters& p, arma::mat& X, arma::vec& y) const;
+    // The kept state as the fit takes it; false when it is incomplete or
+    // its parameters are out of range (why, when given, then names them).
+    bool svmParameters(SVM::SvmParameters& p, arma::mat& X, arma::vec& y, QString* why = nullptr) const;
 
     bool m_classification;
     mutable QMutex m_lock;
