@@ -136,7 +136,8 @@ int NodeBatchTreatment4NewSample::treatAsCalibration(const NodeModelX& model, co
     if (!refused.isEmpty())
         return fail(refused, -2);
     treated = NewSampleRunSteps::plainCopy(samples);
-    if (!treated || (againstModel && !NewSampleRunSteps::inChainOrder(form.match(), treated)))
+    if (!treated
+        || (againstModel && form.cutBeforeMethods() && !NewSampleRunSteps::inChainOrder(form.match(), treated)))
         return fail(tr("The samples cannot be copied."), -1);
     int code = applyBatch(batch.get(), treated, false, yNames, control, nullptr, nullptr);
     if (code == 0 && againstModel) {
@@ -267,12 +268,14 @@ int NodeBatchTreatment4NewSample::run(const NodeModelX* model, const NodeModelTr
     // does: NewSampleMethods); those of this project hold them by GUID, in
     // any order, and are put in the batch's.
     if (!transfer) {
-        const VariableMatch in = chain ? form.match()
-                                       : VariableMatch::of(NewSampleMethods::neededBy(batch->GetChildren(), 0, model),
-                                                           Variables::of(*data));
+        bool cut = form.cutBeforeMethods();
+        const VariableMatch in =
+            chain ? form.match()
+                  : VariableMatch::of(NewSampleMethods::neededBy(batch->GetChildren(), 0, model, &cut),
+                                      Variables::of(*data));
         if (!in.ok())
             return fail(in.error, -2);
-        if (!inChainOrder(in, data))
+        if (cut && !inChainOrder(in, data))
             return fail(tr("The samples cannot be copied."), -1);
     }
     std::vector<std::unique_ptr<NodeMatrix>> steps;

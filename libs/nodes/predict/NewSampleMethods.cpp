@@ -63,17 +63,19 @@ NewSampleMethods::NewSampleMethods(const NodeBase* model, const NodeBase* sample
     m_chain = std::move(chain);
     // Slave spectra of a transfer meet the model only once mapped.
     if (!transfer)
-        m_needed = neededBy(m_chain->GetChildren(), m_applied, inner);
+        m_needed = neededBy(m_chain->GetChildren(), m_applied, inner, &m_cut);
     if (samples && m_foreign.isEmpty() && m_needed.known())
         m_match = VariableMatch::of(m_needed, variablesOfSamples(samples));
 }
 
-Variables NewSampleMethods::neededBy(const QList<NodeBase*>& methods, int from, const NodeBase* model)
+Variables NewSampleMethods::neededBy(const QList<NodeBase*>& methods, int from, const NodeBase* model, bool* cut)
 {
+    if (cut)
+        *cut = true;
     for (int i = std::max(0, from); i < methods.size(); ++i) {
         const NodeBase* m = methods.at(i);
-        if (const auto* cut = qobject_cast<const NodeCommandColumns*>(m))
-            return cut->source();
+        if (const auto* columns = qobject_cast<const NodeCommandColumns*>(m))
+            return columns->source();
         if (const auto* selection = qobject_cast<const NodeCommandVarSel*>(m)) {
             Variables v = selection->sourceVariables();
             v.count = selection->getVarCount();
@@ -89,6 +91,8 @@ Variables NewSampleMethods::neededBy(const QList<NodeBase*>& methods, int from, 
         if (!pretreat || !pretreat->keepsWidth())
             return Variables();
     }
+    if (cut)
+        *cut = false;
     return modelVariables(model);
 }
 

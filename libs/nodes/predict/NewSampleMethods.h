@@ -82,7 +82,14 @@ public:
 
     // The variables samples must have to go through methods from from on
     // and then meet model (as needed() says of the chain).
-    static Variables neededBy(const QList<NodeBase*>& methods, int from, const NodeBase* model);
+    // cut (where given) tells whether they are what a cut was made on, which
+    // samples of this project are then cut to; else they are the model's,
+    // reached after methods that work on every column the samples have, so
+    // such samples are only checked to hold them and go in whole.
+    static Variables neededBy(const QList<NodeBase*>& methods, int from, const NodeBase* model,
+                              bool* cut = nullptr);
+    // Whether samples meeting needed() are cut to it before the methods.
+    bool cutBeforeMethods() const { return m_cut; }
     // The variables a model's data hold after every method (its copy of
     // the data; the model's own list of variables where it keeps no copy).
     static Variables modelVariables(const NodeBase* model);
@@ -103,6 +110,7 @@ private:
     // start with.
     QStringList m_foreign;
     Variables m_needed;
+    bool m_cut = false;
     VariableMatch m_match;
 };
 
