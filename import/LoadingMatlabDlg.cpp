@@ -135,13 +135,16 @@ void LoadingMatlabDlg::on_comboBox_VarName_currentIndexChanged(const QString& na
         return;
     }
     m_shown = m_comboBox_VarName->currentIndex();
+    // A variable that is no numeric data (text, sparse, ...) or was refused
+    // shows nothing, never the zeros of its shape; the user is told why.
+    if (got == 0 && !why.isEmpty())
+        read.reset();
     if (got == 0) {
         if (m_checkBox_Trans->isChecked() || (read.n_rows == 1 && read.n_cols > 1))
             arma::inplace_trans(read);
         m_data = std::move(read);
     }
     ReplotGraph();
-    // A variable of a damaged file shows nothing; the user is told why.
     if (!why.isEmpty())
         QMessageBox::warning(this, tr("Warning!"), why, QMessageBox::Ok);
 }

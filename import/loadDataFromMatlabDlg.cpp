@@ -140,8 +140,13 @@ void loadDataFromMatlabDlg::slot_ok()
         if (read != MatFileReader::Cancelled && !why.isEmpty())
             warn(why);
     };
+    // A variable that is no numeric data gives a reason with the zeros of
+    // its shape: it is refused like one that could not be read.
     const auto readOne = [&](arma::mat& target, const QByteArray& name) {
-        return MatFileReader::readMatFile(file, {{&target, name}}, &why, m_readerWait);
+        const int read = MatFileReader::readMatFile(file, {{&target, name}}, &why, m_readerWait);
+        if (read == 0 && !why.isEmpty())
+            target.reset();
+        return read;
     };
     if (const int read = readOne(X, nameOf(m_xCombo)); read != 0) {
         unreadable(read, why);

@@ -2,7 +2,7 @@
 # Fuzzes every reader a user can point at a file with libFuzzer under
 # AddressSanitizer and UndefinedBehaviorSanitizer: one target per
 # tests/fuzz/fuzz_<reader>.cpp (spectrum files, the project file, MATLAB,
-# .xlsx, .xls through the reader process, delimited text, and the answers
+# .xlsx, .xls, delimited text, and the answers
 # of the reader process), each seeded with the real files of
 # tests/data/ and the small seeds of tests/fuzz/seeds/<reader>/, each run for
 # a bounded time. Not part of the normal build or of CI.
@@ -15,7 +15,8 @@
 # niced. Each target keeps its corpus in build-fuzz/<target>/corpus, so a
 # later run goes on from it. A crashing, hanging or leaking input is left as
 # build-fuzz/<target>/{crash,timeout,oom,leak}-*; keep it under
-# tests/data/fuzz/<reader>/, where the reader tests read it back.
+# tests/data/fuzz/<reader>/, where the reader tests read it back (fuzz_xls
+# leaves crashes in FreeXL's own code apart, as freexl-crash-*: see below).
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 out="${LUMETRIX_FUZZ_DIR:-$root/build-fuzz}"
@@ -50,8 +51,14 @@ declare -A seeds=(
 # allocates and the reader walks at each of an input's reads: seconds for
 # each of them and of the fuzzer's variations of them, which left a run no
 # time to fuzz. tests/fuzz/seeds/xls/ holds them cut down to 1025 x 131 cells.
+# And three workbooks on which FreeXL itself reads past its buffers or
+# crashes while it opens them: fuzz_xls reads in this process, where such a
+# fault ends the run; the program reads workbooks in its reader process,
+# which the reader tests check on them.
 declare -A unseeded=(
-  [xls]="tests/data/fuzz/xls/declares-65537x131-empty-cells.xls tests/data/fuzz/xls/freexl-declares-8m-cells.xls"
+  [xls]="tests/data/fuzz/xls/declares-65537x131-empty-cells.xls tests/data/fuzz/xls/freexl-declares-8m-cells.xls \
+         tests/data/fuzz/xls/freexl-segv-opening.xls tests/data/fuzz/xls/freexl-string-overread-1.xls \
+         tests/data/fuzz/xls/freexl-string-overread-2.xls"
 )
 # Longest input the fuzzer makes (libFuzzer's -max_len, 256 KiB unless named
 # here); longer seeds are cut. The JCAMP-DX reader's work grows with its
@@ -60,10 +67,17 @@ declare -A unseeded=(
 # second. Its rules live in a header and a few lines of table, so 8 KiB
 # keeps every one of them in reach at hundreds of runs a second.
 declare -A maxlen=([jcamp]=8192)
-# FreeXL leaks part of what it allocates for many damaged workbooks; it runs
-# in the reader process, whose leaks end with it, so the .xls target keeps
-# the leak check for this side.
+# Targets run without the leak check (0). None is: what FreeXL loses on a
+# damaged workbook, fuzz_xls releases after each input (FreeXLArena).
 declare -A leaks=()
+# libFuzzer options of a target. FreeXL reads past its buffers or crashes on
+# some damaged workbooks, which the fuzzer finds within a minute: fuzz_xls
+# reads in jobs of child processes and fuzzes on past a crash (-fork,
+# -ignore_crashes). A finding whose report faults in FreeXL's own code is
+# left as freexl-crash-* and fails no run (the program reads workbooks in its
+# reader process, which the reader tests check on the ones kept under
+# tests/data/fuzz/xls/); any other is ours.
+declare -A options=([xls]="-fork=1 -ignore_crashes=1")
 
 # With clang CMake takes LLVM's binary tools where they are installed; the
 # build needs only the compiler of LLVM, so the system's own are named.
@@ -115,19 +129,53 @@ fuzz_one() {
   local log="$dir/run.log"
   echo "== $target: ${seconds} s from $(find "$dir/seeds" \( -type l -o -type f \) | wc -l) seeds and $(find "$dir/corpus" -type f | wc -l) corpus files"
   local status=0
+  # shellcheck disable=SC2086 # the options are separate arguments
   (cd "$dir" && ASAN_OPTIONS=detect_leaks="${leaks[$reader]:-1}" UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
       ASAN_SYMBOLIZER_PATH="$symbolizer" \
       nice "$build/tests/fuzz/$target" -max_total_time="$seconds" -max_len="${maxlen[$reader]:-262144}" \
-      -rss_limit_mb=2048 -timeout=30 -print_final_stats=1 corpus seeds > "$log" 2>&1) || status=1
-  local runs rate corpus findings
+      -rss_limit_mb=2048 -timeout=30 -print_final_stats=1 ${options[$reader]:-} corpus seeds > "$log" 2>&1) \
+      || status=1
+  local runs rate corpus findings freexl=0
   runs="$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -n 1)"
   rate="$(sed -n 's/^stat::average_exec_per_sec: *//p' "$log" | tail -n 1)"
+  # Run in jobs (-fork), the figures are the last of the main process's
+  # status lines: "#<runs>: cov: ... time: <seconds>s job: ...".
+  local forked
+  forked="$(grep -E '^#[0-9]+: cov: .* time: [0-9]+s' "$log" | tail -n 1 || true)"
+  if [ -n "$forked" ]; then
+    runs="$(echo "$forked" | sed -E 's/^#([0-9]+):.*/\1/')"
+    rate=$(( runs / $(echo "$forked" | sed -E 's/.* time: ([0-9]+)s.*/\1/' | sed 's/^0$/1/') ))
+  fi
+  if [ "$reader" = xls ]; then
+    # Each crash read again alone: FreeXL's own when its report faults in
+    # FreeXL (one of FreeXL's functions in its first two frames after any
+    # interceptor).
+    local artifact own report
+    own="$(nm --defined-only "$build/tests/fuzz/libfreexl_tracked.a" | awk '$2 ~ /^[tT]$/ { sub(/\..*$/, "", $3); print $3 }')"
+    for artifact in "$dir"/crash-*; do
+      [ -f "$artifact" ] || continue
+      report="$(ASAN_OPTIONS=detect_leaks=0 ASAN_SYMBOLIZER_PATH="$symbolizer" \
+                "$build/tests/fuzz/$target" -runs=1 "$artifact" 2>&1 || true)"
+      if awk -v own="$own" 'BEGIN { n = split(own, names, "\n"); for (i = 1; i <= n; ++i) mine[names[i]] }
+                              /^ *#[0-9]+ 0x[0-9a-f]+ in / {
+                                name = $4; sub(/\..*$/, "", name)
+                                if (name ~ /^__interceptor_/) next
+                                if (name in mine) found = 1
+                                if (++frames == 2) exit }
+                              END { exit !found }' <<< "$report"; then
+        mv "$artifact" "$dir/freexl-$(basename "$artifact")"
+        freexl=$((freexl + 1))
+      fi
+    done
+  fi
   corpus="$(find "$dir/corpus" -type f | wc -l)"
   findings="$(find "$dir" -maxdepth 1 \( -name 'crash-*' -o -name 'timeout-*' -o -name 'oom-*' -o -name 'leak-*' \) | wc -l)"
   if [ "$findings" -gt 0 ] || [ $status -ne 0 ]; then
     tail -n 40 "$log"
   fi
-  echo "== $target: ${runs:-?} runs, ${rate:-?} per second, corpus of $corpus, $findings findings (log $log)"
+  local theirs=""
+  [ "$freexl" -gt 0 ] && theirs=" ($freexl more in FreeXL's own code, left as $dir/freexl-crash-*)"
+  echo "== $target: ${runs:-?} runs, ${rate:-?} per second, corpus of $corpus, $findings findings$theirs (log $log)"
   [ "$findings" -eq 0 ] && [ $status -eq 0 ]
 }
 

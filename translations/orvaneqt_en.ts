@@ -3846,6 +3846,38 @@ Please mark some columns as X variable first.</source>
         <source>The variable %1 is damaged: its data of %L2 bytes are no whole number of values.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The variable %1 is a cell array and is not numeric data.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The variable %1 is a structure and is not numeric data.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The variable %1 is an object and is not numeric data.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The variable %1 is text and is not numeric data.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The variable %1 is a sparse matrix and is not numeric data that can be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The variable %1 is damaged: its values are stored in a type its class does not name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The variable %1 is not numeric data (its class is %2).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The variable %1 holds complex values; only real numeric data can be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MatLevel4Check</name>
@@ -3887,6 +3919,42 @@ Please mark some columns as X variable first.</source>
     </message>
     <message>
         <source>The variable %1 declares a sparse matrix of %2 rows and %3 columns; at most %L4 of each can be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file cannot be read as a MATLAB file: it has no header of level 5 or later, and the type code of its first level-4 variable is %1 read little-endian and %2 read big-endian; it must lie between 0 and 4052.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file cannot be read as a MATLAB file: the type code of its first variable, %1, names the number format %2 (2 and 3 are VAX, 4 Cray); only IEEE numbers (0 little-endian, 1 big-endian) can be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file cannot be read as a MATLAB file: the type code of its first variable, %1, has %2 as its hundreds digit, which must be 0.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file cannot be read as a MATLAB file: the type code of its first variable, %1, names the precision %2; known are 0 to 5.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file cannot be read as a MATLAB file: the type code of its first variable, %1, names the class %2; known are 0 (numeric), 1 (text) and 2 (sparse).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file is damaged: it ends after %L1 of the 128 bytes of a MATLAB file&apos;s header.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file is damaged: its header ends with the bytes %1 where a MATLAB file&apos;s has the byte-order mark &quot;IM&quot; or &quot;MI&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file cannot be read: its header declares the version 0x%1; known are 0x0100 (level 5) and 0x0200 (level 7.3).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file cannot be read as a MATLAB file: it ends after %L1 of the 20 bytes of its first variable&apos;s header.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

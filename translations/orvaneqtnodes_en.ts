@@ -2996,6 +2996,10 @@
         <source>no project</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>the file has no trailer line and is no XML project: the file is damaged or cut short</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>KVB::Interfaces::PropertyBase</name>

@@ -2996,6 +2996,10 @@
         <source>no project</source>
         <translation>没有项目</translation>
     </message>
+    <message>
+        <source>the file has no trailer line and is no XML project: the file is damaged or cut short</source>
+        <translation>文件没有结尾行，也不是 XML 项目：文件已损坏或被截断</translation>
+    </message>
 </context>
 <context>
     <name>KVB::Interfaces::PropertyBase</name>

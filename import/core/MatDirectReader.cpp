@@ -136,7 +136,7 @@ MatVariableRead MatDirectReader::readMatVariable(void* matFile, const QByteArray
     matvar_t* var = Mat_VarRead(static_cast<mat_t*>(matFile), name.constData());
     if (!var)
         return read;
-    if (var->rank < 1 || !var->dims || var->isComplex) {
+    if (var->rank < 1 || !var->dims) {
         Mat_VarFree(var);
         return read;
     }
@@ -145,6 +145,12 @@ MatVariableRead MatDirectReader::readMatVariable(void* matFile, const QByteArray
     const size_t size = matElementSize(int(var->class_type), int(var->data_type));
     read.rows = rows;
     read.cols = cols;
+    read.classType = quint64(var->class_type);
+    if (var->isComplex) {
+        read.outcome = MatVariableRead::Outcome::Complex;
+        Mat_VarFree(var);
+        return read;
+    }
     // Refuse dimensions the data do not back (a damaged file) before any
     // allocation is made from them.
     const bool numeric = size > 0 && var->data;

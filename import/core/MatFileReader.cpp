@@ -100,6 +100,7 @@ int MatFileReader::readMatFile(const QByteArray& localFileName, const QVector<QP
             break;
         case MatVariableRead::Outcome::Shape:
             target->resize(arma::uword(read.rows), arma::uword(read.cols));
+            setFirstMatError(error, read.refusal(targets.at(i).second));
             break;
         default:
             target->reset();

@@ -44,11 +44,14 @@ public:
     // that is null or absent from the file leaves its target empty. Each
     // target takes its variable's first two dimensions, keeping its old
     // values in the overlapping block and 0 elsewhere; numeric real data are
-    // converted to double in storage order. Complex
+    // converted to double in storage order. A variable that is no numeric
+    // data (text, sparse, a cell, a structure, ...) gives no values: error,
+    // when given, says what it is. Complex
     // variables are not read: the target becomes empty. So does a variable
     // that declares more than MaxValues values or whose data hold more or
     // fewer values than its dimensions need (a damaged file); error, when given,
-    // then takes the reason for the first such variable.
+    // then takes the reason for the first such variable (or the first
+    // variable that is no numeric data).
     static int readMatFile(const QByteArray& localFileName, const QVector<QPair<arma::mat*, QByteArray>>& targets,
                            QString* error = nullptr, ReaderWait* wait = nullptr);
 

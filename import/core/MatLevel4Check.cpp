@@ -73,29 +73,83 @@ struct Level4Header
     qint64 nameLength = 0;
 };
 
-// False when the 20 bytes are no header of a known type. The type is read as
-// stored; out of range, it is taken the other way round. Its thousands digit
-// then names the byte order (0 little-, 1 big-endian), its hundreds digit is
-// 0, its tens the precision and its units the kind: anything else is no
-// variable to matio.
-bool readLevel4Header(const char* head, Level4Header& h)
+// Why the 20 bytes are no header of a known type, for the user as the
+// first header of a file, or empty when they are one (h then holds its
+// fields). The type is read as stored; out of range,
+// it is taken the other way round. Its thousands digit then names the number
+// format (0 IEEE little-, 1 IEEE big-endian; 2 and 3 VAX, 4 Cray), its
+// hundreds digit is 0, its tens the precision and its units the kind:
+// anything else is no variable to matio.
+QString readLevel4Header(const char* head, Level4Header& h)
 {
     qint32 type = qFromLittleEndian<qint32>(head);
     if (type < 0 || type > 4052)
         type = qFromBigEndian<qint32>(head);
     if (type < 0 || type > 4052)
-        return false;
+        return QCoreApplication::translate("MatLevel4Check",
+                                           "The file cannot be read as a MATLAB file: it has no header of level 5 "
+                                           "or later, and the type code of its first level-4 variable is %1 read "
+                                           "little-endian and %2 read big-endian; it must lie between 0 and 4052.")
+            .arg(qFromLittleEndian<qint32>(head))
+            .arg(qFromBigEndian<qint32>(head));
     const int machine = type / 1000, zero = type / 100 % 10;
     h.precision = type / 10 % 10;
     h.kind = type % 10;
-    if ((machine != 0 && machine != 1) || zero != 0 || h.precision > 5 || h.kind > 2)
-        return false;
+    if (machine != 0 && machine != 1)
+        return QCoreApplication::translate("MatLevel4Check",
+                                           "The file cannot be read as a MATLAB file: the type code of its first "
+                                           "variable, %1, names the number format %2 (2 and 3 are VAX, 4 Cray); "
+                                           "only IEEE numbers (0 little-endian, 1 big-endian) can be read.")
+            .arg(type)
+            .arg(machine);
+    if (zero != 0)
+        return QCoreApplication::translate("MatLevel4Check",
+                                           "The file cannot be read as a MATLAB file: the type code of its first "
+                                           "variable, %1, has %2 as its hundreds digit, which must be 0.")
+            .arg(type)
+            .arg(zero);
+    if (h.precision > 5)
+        return QCoreApplication::translate("MatLevel4Check",
+                                           "The file cannot be read as a MATLAB file: the type code of its first "
+                                           "variable, %1, names the precision %2; known are 0 to 5.")
+            .arg(type)
+            .arg(h.precision);
+    if (h.kind > 2)
+        return QCoreApplication::translate("MatLevel4Check",
+                                           "The file cannot be read as a MATLAB file: the type code of its first "
+                                           "variable, %1, names the class %2; known are 0 (numeric), 1 (text) and "
+                                           "2 (sparse).")
+            .arg(type)
+            .arg(h.kind);
     h.bigEndian = machine == 1;
     h.rows = level4Int32(head + 4, h.bigEndian);
     h.cols = level4Int32(head + 8, h.bigEndian);
     h.imaginary = level4Int32(head + 12, h.bigEndian);
     h.nameLength = level4Int32(head + 16, h.bigEndian);
-    return true;
+    return QString();
+}
+
+// Why a file whose header text begins as a level-5 one is not read by matio:
+// it is cut within its 128 bytes, has no byte-order mark, or a version other
+// than 0x0100 (level 5) or 0x0200 (level 7.3).
+QString level5HeaderFault(const QByteArray& header)
+{
+    if (header.size() < 128)
+        return QCoreApplication::translate("MatLevel4Check",
+                                           "The file is damaged: it ends after %L1 of the 128 bytes of a MATLAB "
+                                           "file's header.")
+            .arg(header.size());
+    bool big = false;
+    quint16 version = 0;
+    if (!MatFileReader::headerVersion(header, big, version))
+        return QCoreApplication::translate("MatLevel4Check",
+                                           "The file is damaged: its header ends with the bytes %1 where a MATLAB "
+                                           "file's has the byte-order mark \"IM\" or \"MI\".")
+            .arg(QString::fromLatin1(header.mid(126, 2).toHex(' ')));
+    return QCoreApplication::translate("MatLevel4Check",
+                                       "The file cannot be read: its header declares the version 0x%1; known are "
+                                       "0x0100 (level 5) and 0x0200 (level 7.3).")
+        .arg(version, 4, 16, QLatin1Char('0'));
 }
 
 // A letter, then letters, digits and underscores: the names MATLAB gives.
@@ -122,9 +176,16 @@ QString MatLevel4Check::check(const QByteArray& localFileName)
     QFile file(QFile::decodeName(localFileName));
     if (!file.open(QIODevice::ReadOnly))
         return QString();
-    if (hasLevel5Header(file.read(128)))
+    const QByteArray header = file.read(128);
+    if (hasLevel5Header(header))
         return QString();
     const qint64 size = file.size();
+    if (size == 0)
+        return QString();   // matio opens an empty file as one without variables
+    // The text of a level-5 header begins with "MATLAB", which no level-4
+    // header does (its type code would be out of range either way).
+    if (header.startsWith("MATLAB"))
+        return level5HeaderFault(header);
     QByteArray previous;   // the name of the variable before, for the message
     qint64 pos = 0;
     while (pos < size) {
@@ -138,8 +199,18 @@ QString MatLevel4Check::check(const QByteArray& localFileName)
                                                "variable.")
                 .arg(QString::fromLocal8Bit(previous), level4Number(pos));
         };
-        if (!whole || !readLevel4Header(head, h))
-            return pos == 0 ? QString() : noVariable();   // the first 20 bytes of no known type: no level-4 file
+        const QString unknown = whole ? readLevel4Header(head, h) : QString();
+        if (pos > 0 && (!whole || !unknown.isEmpty()))
+            return noVariable();
+        // matio opens a file that is neither of level 5 or later nor starts
+        // with a level-4 header of a known type as nothing at all.
+        if (!whole)
+            return QCoreApplication::translate("MatLevel4Check",
+                                               "The file cannot be read as a MATLAB file: it ends after %L1 of the "
+                                               "20 bytes of its first variable's header.")
+                .arg(size);
+        if (!unknown.isEmpty())
+            return unknown;
         const qint64 start = pos + kLevel4HeaderBytes;
 
         // The name: matio allocates its declared length before it reads it,

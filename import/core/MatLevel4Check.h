@@ -23,12 +23,18 @@ public:
     // Longest name a header may declare (MATLAB's are at most 63 characters).
     static constexpr qint64 MaxNameBytes = 64 * 1024;
 
-    // Empty when matio may open the file: it is no level-4 file (it has the
-    // 128-byte header of a level-5 or 7.3 file, or its first 20 bytes are no
-    // header of a known type: matio decides on those), or every variable's
-    // header is consistent and its name and values fill the file exactly up
-    // to the next header or the end. Otherwise the reason, for the user,
-    // naming the variable where its name can be read: a header of no known
+    // Empty when matio may open the file: it has the 128-byte header of a
+    // level-5 or 7.3 file (matio decides on those), it is empty (matio reads
+    // no variable), or every variable's header is consistent and its name and
+    // values fill the file exactly up to the next header or the end.
+    // Otherwise the reason, for the user, naming the variable where its name
+    // can be read: a file that begins as a level-5 one but whose header is
+    // cut, has no byte-order mark or declares an unknown version; a file cut
+    // within its first 20 bytes, or whose first header is of no known type
+    // (a type code out of range in either byte order, a VAX or Cray number
+    // format, a hundreds digit other than 0, a precision above 5, a class
+    // above 2), which matio opens as nothing at all, with the field that is
+    // out of range; a header of no known
     // type after a variable, a name length out of bounds or past the end of
     // the file, a name that is empty or not ended within its length, an
     // imaginary flag other than 0 or 1 (or on a text), negative dimensions,

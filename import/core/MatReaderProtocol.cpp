@@ -83,7 +83,7 @@ bool MatReaderProtocol::writeVariable(QIODevice& out, const MatVariableRead& rea
 {
     QByteArray b;
     ReaderProtocol::put<quint8>(b, quint8(read.outcome));
-    for (quint64 n : {read.rows, read.cols, read.needed, read.held})
+    for (quint64 n : {read.rows, read.cols, read.needed, read.held, read.classType})
         ReaderProtocol::put<quint64>(b, n);
     ReaderProtocol::putBytes(b, read.reason.toUtf8().left(MaxReasonBytes));
     if (!ReaderProtocol::writeAll(out, b))
@@ -154,7 +154,7 @@ MatReaderProtocol::Parse MatReaderProtocol::readReadAnswer(const Source& source,
     for (int i = 0; i < count; ++i) {
         MatVariableRead r;
         quint8 outcome = 0;
-        quint64 numbers[4];
+        quint64 numbers[5];
         quint32 reasonBytes = 0;
         if (!in.get(outcome) || !in.get(numbers) || !in.get(reasonBytes) || outcome > MatVariableRead::LastOutcome
             || reasonBytes > quint32(MaxReasonBytes))
@@ -164,6 +164,7 @@ MatReaderProtocol::Parse MatReaderProtocol::readReadAnswer(const Source& source,
         r.cols = numbers[1];
         r.needed = numbers[2];
         r.held = numbers[3];
+        r.classType = numbers[4];
         QByteArray reason(int(reasonBytes), Qt::Uninitialized);
         if (!in.raw(reason.data(), reasonBytes))
             return fail();

@@ -12,24 +12,29 @@
 struct MatVariableRead
 {
     enum class Outcome : quint8 {
-        Empty,     // no name, no such variable, unreadable data, a complex variable
-        Shape,     // not numeric: the target takes rows x cols, keeping what it held
+        Empty,     // no name, no such variable, unreadable data
+        Shape,     // not numeric (of class `classType`): the target takes rows x cols, keeping what it held
         Values,    // values: rows x cols doubles in storage order
         TooLarge,  // declares rows x cols, more than MatFileReader::MaxValues
         ShortData, // its dimensions need `needed` values, its data hold `held`
-        Refused    // refused by the element check of a level-5 file, for `reason`
+        Refused,   // refused by the element check of a level-5 file, for `reason`
+        Complex    // a complex variable: only real values are read
     };
-    static constexpr quint8 LastOutcome = quint8(Outcome::Refused);
+    static constexpr quint8 LastOutcome = quint8(Outcome::Complex);
 
     Outcome outcome = Outcome::Empty;
     quint64 rows = 0;
     quint64 cols = 0;
     quint64 needed = 0;
     quint64 held = 0;
+    // The array class of a Shape variable (matio's numbering: 1 cell,
+    // 2 structure, 3 object, 4 text, 5 sparse, 16 function, ...).
+    quint64 classType = 0;
     arma::mat values;
     QString reason;
 
-    // The reason a TooLarge, ShortData or Refused variable is not read, for
-    // the user; empty for the others.
+    // Why the variable gives no values, for the user: a TooLarge, ShortData,
+    // Refused or Complex variable is not read, a Shape one is no numeric
+    // data (text, sparse, a cell, ...); empty for the others.
     QString refusal(const QByteArray& name) const;
 };

@@ -161,6 +161,7 @@ private slots:
     void initTestCase();
     void dropFollowsTheAnswer();
     void savedProjectOpensIdentically();
+    void badFileLeavesTheNewProject_data();
     void badFileLeavesTheNewProject();
     void modelOfTheWrongKindIsDropped();
     void modelProjectNeverWritesTheModelFile();
@@ -242,13 +243,30 @@ void TestProjectController::savedProjectOpensIdentically()
     QCOMPARE(h.controller.recentFiles().count(path), 1);
 }
 
+void TestProjectController::badFileLeavesTheNewProject_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("reason");   // what the box says after "Invalid File Format"
+    const QString cut = QStringLiteral("the file has no trailer line and is no XML project: the file is damaged or "
+                                       "cut short");
+    QTest::newRow("bytes of nothing") << QByteArray(4096, '\x7f') << cut;
+    // A saved project cut after 1,220 bytes of its first matrix.
+    QFile truncated(QStringLiteral(LUMETRIX_TEST_DATA "/fuzz/project/truncated-project.nzk"));
+    QVERIFY(truncated.open(QIODevice::ReadOnly));
+    QTest::newRow("project cut short") << truncated.readAll() << cut;
+    QTest::newRow("XML that ends early") << QByteArray("<?xml version=\"1.0\"?>\n<OrvaneProject>\n<Node>")
+                                         << QStringLiteral("XML error at line 3, column 6: Premature end of document.");
+}
+
 void TestProjectController::badFileLeavesTheNewProject()
 {
+    QFETCH(QByteArray, content);
+    QFETCH(QString, reason);
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("broken.nzk"));
     QFile f(path);
     QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(QByteArray(4096, '\x7f'));
+    f.write(content);
     f.close();
     Harness h;
     const QStringList recent = h.controller.recentFiles();
@@ -262,7 +280,7 @@ void TestProjectController::badFileLeavesTheNewProject()
     QCOMPARE(status, QStringLiteral("Invalid File Format"));
     // The box says why.
     QCOMPARE(title, QStringLiteral("Warning!"));
-    QVERIFY2(text.startsWith(QLatin1String("Invalid File Format\nXML error")), qPrintable(text));
+    QVERIFY2(text.startsWith(QStringLiteral("Invalid File Format\n") + reason), qPrintable(text));
     QCOMPARE(h.project.GetName(), QStringLiteral("New Project"));
     QVERIFY(h.project.GetChildren().isEmpty());
     QVERIFY(h.controller.fileName().isEmpty());

@@ -384,8 +384,13 @@ void TestTestDataLoader::unusableFilesAreRefused_data()
 
     const QString shortVar = QStringLiteral("Variable \"%1\" is missing or too short.");
     const QString mismatch = QStringLiteral("Variable \"%1\" does not match \"%2\" in size.");
+    // A file of "x" bytes: no MATLAB header, no level-4 type code.
+    const QString garbage = QStringLiteral("The file cannot be read as a MATLAB file: it has no header of level 5 or "
+                                           "later, and the type code of its first level-4 variable is 2021161080 "
+                                           "read little-endian and 2021161080 read big-endian; it must lie between "
+                                           "0 and 4052.");
     QTest::newRow("spectra: no file") << true << QStringLiteral("none") << QString();
-    QTest::newRow("spectra: not a MAT file") << true << QStringLiteral("garbage") << QString();
+    QTest::newRow("spectra: not a MAT file") << true << QStringLiteral("garbage") << garbage;
     QTest::newRow("spectra: no WL") << true << QStringLiteral("no WL") << shortVar.arg("WL");
     QTest::newRow("spectra: no spectra") << true << QStringLiteral("no spectra") << shortVar.arg("m5specNIR");
     QTest::newRow("spectra: 79 samples") << true << QStringLiteral("79 samples") << shortVar.arg("m5specNIR");
@@ -394,7 +399,7 @@ void TestTestDataLoader::unusableFilesAreRefused_data()
                                                        << mismatch.arg("propvalsY", "m5specNIR");
     QTest::newRow("spectra: WL too short") << true << QStringLiteral("short WL") << mismatch.arg("WL", "m5specNIR");
     QTest::newRow("alignment: no file") << false << QStringLiteral("none") << QString();
-    QTest::newRow("alignment: not a MAT file") << false << QStringLiteral("garbage") << QString();
+    QTest::newRow("alignment: not a MAT file") << false << QStringLiteral("garbage") << garbage;
     QTest::newRow("alignment: no chrom") << false << QStringLiteral("no chrom") << shortVar.arg("chrom");
     QTest::newRow("alignment: empty chrom") << false << QStringLiteral("empty chrom") << shortVar.arg("chrom");
 }

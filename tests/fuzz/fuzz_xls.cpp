@@ -1,22 +1,28 @@
-// libFuzzer target: the .xls import on arbitrary bytes, as the program
-// reads a workbook: through the reader process (lumetrix_file_reader, built
-// beside this target), whose FreeXL may crash, hang or exhaust its memory
-// limit on a damaged workbook. Here it must only ever give sheet names and
-// grids within bounds, or a message. The coverage that guides the fuzzer is
-// this side's: the request and the parsing of the answer
-// (fuzz_reader_answer fuzzes that parsing on its own).
+// libFuzzer target: the .xls import on arbitrary bytes, read in this process
+// as the reader process (lumetrix_file_reader) reads a workbook for the
+// program: XlsDirectReader lists the sheets and writes a sheet's answer
+// through FreeXL, and the answer is parsed here as the program parses the
+// reader's (XlsReaderProtocol). It must only ever give sheet names and grids
+// within bounds, or a refusal. Starting a reader process for every input
+// allowed about ten inputs a second; here it is hundreds, and the coverage
+// that guides the fuzzer is that of the reading itself. What FreeXL loses is
+// released after each input (FreeXLArena); its own faults (it reads past its
+// buffers on some damaged workbooks) end the input as a finding, which
+// scripts/fuzz.sh tells apart from ours and fuzzes on past.
+#include "FreeXLArena.h"
 #include "FuzzInput.h"
-#include "import/core/ReaderProcess.h"
 #include "import/core/TextTableReader.h"
-#include "import/core/XlsWorkbookReader.h"
+#include "import/core/XlsDirectReader.h"
+#include "import/core/XlsReaderProtocol.h"
 
-#include <QFileInfo>
+#include <QBuffer>
+#include <QVector>
 
-#include <memory>
+#include <cstring>
 
 namespace {
 
-std::unique_ptr<ReaderProcess> reader;
+using Status = XlsReaderProtocol::Status;
 
 // Some cell of the row (column -1) or of the column (row -1) holds a value.
 bool holdsCell(const CellGrid& grid, int row, int column)
@@ -27,62 +33,73 @@ bool holdsCell(const CellGrid& grid, int row, int column)
     return false;
 }
 
-} // namespace
-
-extern "C" int LLVMFuzzerInitialize(int*, char***)
+// The bytes of an answer as the program reads them from the reader's pipe.
+ReaderProtocol::Source sourceOf(const QByteArray& answer, qint64& at)
 {
-    // The reader is built with the sanitizers as this target is, but its
-    // error output goes nowhere and whatever ends it reads here as a damaged
-    // workbook: its reports are never seen. Its leak check at exit scanned its
-    // memory on every run, and on a workbook that FreeXL leaks on (many
-    // damaged ones) it took a second more to print the leaks with their
-    // sources and turned a whole answer into a damaged workbook, whose grid
-    // was then never checked. The program's reader has no such check; its leaks end
-    // with it. The reader inherits these (read by this process at its start
-    // only).
-    qputenv("ASAN_OPTIONS", qgetenv("ASAN_OPTIONS") + ":detect_leaks=0:symbolize=0");
-    qputenv("UBSAN_OPTIONS", qgetenv("UBSAN_OPTIONS") + ":symbolize=0");
-    // Starting the reader is most of an input's time. It does no algebra,
-    // but OpenBLAS, which comes with the libraries it links, would start a
-    // thread per core at each start (a fifth of it on a busy machine).
-    qputenv("OPENBLAS_NUM_THREADS", "1");
-    const QString beside = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath();
-    reader.reset(new ReaderProcess(QFileInfo(beside).absolutePath() + QLatin1Char('/')
-                                   + QLatin1String(ReaderProcess::ProgramName)));
-    // Within libFuzzer's own limit of an input's time.
-    reader->setTimeouts(10 * 1000, 20 * 1000);
-    return 0;
+    return [&answer, &at](char* to, qint64 bytes) {
+        if (bytes < 0 || answer.size() - at < bytes)
+            return false;
+        std::memcpy(to, answer.constData() + at, size_t(bytes));
+        at += bytes;
+        return true;
+    };
 }
+
+} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const QString path = FuzzInput::write(data, size, ".xls");
-    QStringList names, nonEmpty;
-    QString message;
-    if (!XlsWorkbookReader::sheetNames(*reader, path, names, message)) {
-        if (message.isEmpty() || !names.isEmpty())
+    // Every workbook of the input is closed when it ends.
+    struct Release
+    {
+        ~Release() { FreeXLArena::release(); }
+    } release;
+
+    // The listing, written and read back as the reader process answers it.
+    QVector<XlsReaderProtocol::Sheet> listed;
+    const Status opened = XlsDirectReader::sheets(path, listed);
+    QBuffer listing;
+    listing.open(QIODevice::WriteOnly);
+    if (!XlsReaderProtocol::writeSheets(listing, opened, listed))
+        __builtin_trap();
+    qint64 at = 0;
+    Status status = Status::Damaged;
+    QVector<XlsReaderProtocol::Sheet> sheets;
+    if (XlsReaderProtocol::readSheets(sourceOf(listing.data(), at), status, sheets) != ReaderProtocol::Parse::Read
+        || status != opened || at != listing.data().size())
+        __builtin_trap();
+    if (status != Status::Read) {
+        if (!sheets.isEmpty())
             __builtin_trap();
         return 0;
     }
-    // The sheets listed as holding cells, asked for (a run of the reader,
-    // most of an input's time) once a sheet reads with cells.
-    bool listed = false;
-    for (int i = 0; i < names.size() && i < 2; ++i) {
-        const XlsWorkbookReader::Result r = XlsWorkbookReader::readSheet(*reader, path, names[i]);
-        if (r.ok && qint64(r.grid.rowCount()) * r.grid.columnCount() > TextTableReader::maxCells)
+
+    // The first two sheets, each read whole.
+    for (int i = 0; i < sheets.size() && i < 2; ++i) {
+        QBuffer answer;
+        answer.open(QIODevice::WriteOnly);
+        XlsReaderProtocol::SheetWriter writer(answer);
+        if (!XlsDirectReader::writeSheet(path, sheets[i].name, writer))
             __builtin_trap();
-        if (!r.ok && r.message.isEmpty())
-            __builtin_trap();
-        if (!r.ok || r.grid.isEmpty())
+        at = 0;
+        CellGrid grid;
+        const ReaderProtocol::Parse parsed = XlsReaderProtocol::readSheet(sourceOf(answer.data(), at), status, grid);
+        if (parsed == ReaderProtocol::Parse::OutOfMemory)
             continue;
-        if (!listed) {
-            listed = true;
-            XlsWorkbookReader::sheetNames(*reader, path, nonEmpty, message, true);
-        }
+        if (parsed != ReaderProtocol::Parse::Read || at != answer.data().size())
+            __builtin_trap();
+        if (status != Status::Read || grid.isEmpty())
+            continue;
+        if (qint64(grid.rowCount()) * grid.columnCount() > TextTableReader::maxCells)
+            __builtin_trap();
         // A sheet is read up to its last row and column that hold a cell,
-        // and one not listed as holding any reads empty.
-        if (!nonEmpty.contains(names[i]) || !holdsCell(r.grid, r.grid.rowCount() - 1, -1)
-            || !holdsCell(r.grid, -1, r.grid.columnCount() - 1))
+        // and one that the listing says holds none reads empty. (Of two
+        // sheets of one name, the last is read.)
+        bool anyHolds = false;
+        for (const XlsReaderProtocol::Sheet& s : sheets)
+            anyHolds = anyHolds || (s.name == sheets[i].name && s.holdsCells);
+        if (!anyHolds || !holdsCell(grid, grid.rowCount() - 1, -1) || !holdsCell(grid, -1, grid.columnCount() - 1))
             __builtin_trap();
     }
     return 0;

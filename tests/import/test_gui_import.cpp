@@ -413,9 +413,14 @@ void TestGuiImport::matlabDialog()
             loadDataFromMatlabDlg dlg(dataFile(QLatin1String(f)), &p.root);
             QVERIFY2(driver.done(), f);
             QCOMPARE(title, QStringLiteral("Warning!"));
-            QCOMPARE(text, QByteArray(f) == "gasoline.csv"
-                               ? QStringLiteral("The file cannot be read as a MATLAB file.")
-                               : QStringLiteral("The file holds no numeric matrix that can be imported."));
+            // A file that is no MATLAB file says which of its fields is out of range.
+            if (QByteArray(f) == "gasoline.csv")
+                QVERIFY2(text.startsWith(QLatin1String("The file cannot be read as a MATLAB file: it has no header of "
+                                                       "level 5 or later, and the type code of its first level-4 "
+                                                       "variable is ")),
+                         qPrintable(text));
+            else
+                QCOMPARE(text, QStringLiteral("The file holds no numeric matrix that can be imported."));
             QVERIFY(dlg.xPicker()->count() <= 1);
             bool shown = false;
             QTimer::singleShot(0, &dlg, [&] {

@@ -3,6 +3,7 @@
 // colours, and files that cannot be read or are damaged.
 #include "import/LoadingMatlabDlg.h"
 
+#include "ImportTestData.h"
 #include "support/MatFileFixture.h"
 #include "support/BoxCatcher.h"
 #include "support/ModalDriver.h"
@@ -22,6 +23,8 @@
 #include <qwt_scale_div.h>
 
 #include <armadillo>
+
+#include <memory>
 
 namespace {
 
@@ -74,6 +77,7 @@ private slots:
     void columnsCycleThroughFiveColours();
     void unreadableFiles_data();
     void unreadableFiles();
+    void variablesThatAreNoNumbers();
     void fileGoneWhileOpenKeepsData();
     void damagedLevel73File();
     void cancelledVariableKeepsThePreview();
@@ -194,7 +198,25 @@ void TestGuiLoadingMatlabDlg::unreadableFiles_data()
 
     QTest::addColumn<QString>("message");      // what the user is told; empty: nothing
     QTest::newRow("missing") << QByteArray() << QString();
-    QTest::newRow("not a MAT file") << QByteArray(300, 'x') << QString();
+    // No level-5 header, and no level-4 header of a known type: the field
+    // out of range is named.
+    const QString cannot = QStringLiteral("The file cannot be read as a MATLAB file: ");
+    QTest::newRow("not a MAT file")
+        << QByteArray(300, 'x')
+        << cannot + QStringLiteral("it has no header of level 5 or later, and the type code of its first level-4 "
+                                   "variable is 2021161080 read little-endian and 2021161080 read big-endian; it must "
+                                   "lie between 0 and 4052.");
+    using ImportTestData::mat4Var;
+    QTest::newRow("level 4, precision 6")
+        << mat4Var("x", 2, 2, 4, 60)
+        << cannot + QStringLiteral("the type code of its first variable, 60, names the precision 6; known are 0 to 5.");
+    QTest::newRow("level 4, VAX G numbers")
+        << mat4Var("x", 2, 2, 4, 3001)
+        << cannot + QStringLiteral("the type code of its first variable, 3001, names the number format 3 (2 and 3 are "
+                                   "VAX, 4 Cray); only IEEE numbers (0 little-endian, 1 big-endian) can be read.");
+    QTest::newRow("level 4, cut within the header")
+        << mat4Var("x", 2, 2, 4).left(7)
+        << cannot + QStringLiteral("it ends after 7 of the 20 bytes of its first variable's header.");
     QTest::newRow("truncated variable")
         << truncated
         << QStringLiteral("The file is damaged: a variable declares 2147483632 bytes, but the file holds 12 from its start.");
@@ -237,6 +259,61 @@ void TestGuiLoadingMatlabDlg::unreadableFiles()
     QCOMPARE(variables(dlg)->count(), 0);
 
     // OK still accepts, with no data.
+    dlg.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dlg, kPatientMs));
+    dlg.findChild<QPushButton*>(QStringLiteral("m_pushbut_LoadData"))->click();
+    QCOMPARE(dlg.result(), int(QDialog::Accepted));
+    QVERIFY(dlg.getMatrix().is_empty());
+}
+
+void TestGuiLoadingMatlabDlg::variablesThatAreNoNumbers()
+{
+    // Level-4 files whose first variable X is text, or S a sparse matrix
+    // (followed by a 5 x 4 matrix X of 1 ... 20): the picker says what the
+    // variable is and draws nothing, never the zeros of its shape.
+    const QString dir = QStringLiteral(LUMETRIX_TEST_DATA "/mat/");
+    struct Case { const char* file; const char* text; };
+    for (const Case& c : {Case{"level4_text.mat", "The variable X is text and is not numeric data."},
+                          Case{"level4_sparse.mat",
+                               "The variable S is a sparse matrix and is not numeric data that can be read."}}) {
+        ModalDriver driver;
+        QString title, text;
+        driver.thenMessage(&title, &text);
+        LoadingMatlabDlg dlg(dir + QLatin1String(c.file));
+        QVERIFY2(driver.done(), c.file);
+        QCOMPARE(title, QStringLiteral("Warning!"));
+        QCOMPARE(text, QString::fromUtf8(c.text));
+        QVERIFY(dlg.getMatrix().is_empty());
+        QVERIFY(curvesOf(dlg).isEmpty());
+        transposeBox(dlg)->click();
+        QVERIFY(dlg.getMatrix().is_empty());
+        QVERIFY(curvesOf(dlg).isEmpty());
+    }
+
+    // The numeric variable beside the sparse one is drawn; going back to the
+    // sparse one says so again and leaves nothing of the other drawn.
+    ModalDriver driver;
+    QString title, text;
+    driver.thenMessage(&title, &text);
+    LoadingMatlabDlg dlg(dir + QStringLiteral("level4_sparse.mat"));
+    QVERIFY(driver.done());
+    QComboBox* list = variables(dlg);
+    QCOMPARE(list->count(), 2);
+    {
+        BoxCatcher quiet;
+        list->setCurrentIndex(list->findText(QStringLiteral("X")));
+        QVERIFY(quiet.texts.isEmpty());
+    }
+    const arma::mat x = arma::reshape(arma::regspace(1, 20), 5, 4);
+    QVERIFY(TestSupport::equalValues(dlg.getMatrix(), x));
+    QCOMPARE(curvesOf(dlg).size(), 4);
+    text.clear();
+    driver.thenMessage(&title, &text);
+    list->setCurrentIndex(list->findText(QStringLiteral("S")));
+    QVERIFY(driver.done());
+    QCOMPARE(text, QStringLiteral("The variable S is a sparse matrix and is not numeric data that can be read."));
+    QVERIFY(dlg.getMatrix().is_empty());
+    QVERIFY(curvesOf(dlg).isEmpty());
     dlg.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dlg, kPatientMs));
     dlg.findChild<QPushButton*>(QStringLiteral("m_pushbut_LoadData"))->click();
@@ -302,7 +379,15 @@ void TestGuiLoadingMatlabDlg::cancelledVariableKeepsThePreview()
     // user cancels, and the variable shown stays, chosen and drawn.
     ReaderStandIn reader;
     reader.when(ReaderProtocol::Command::MatRead, "i32", ReaderStandIn::Act::Hang);
-    LoadingMatlabDlg dlg(QStringLiteral(LUMETRIX_TEST_DATA "/mat/test_file_hdf5.mat"));
+    // The first variable, a cell array, is no numeric data: the picker says so.
+    std::unique_ptr<LoadingMatlabDlg> picker;
+    {
+        BoxCatcher atStart;
+        picker = std::make_unique<LoadingMatlabDlg>(QStringLiteral(LUMETRIX_TEST_DATA "/mat/test_file_hdf5.mat"));
+        QCOMPARE(atStart.texts, QStringList{"The variable cell is a cell array and is not numeric data."});
+    }
+    LoadingMatlabDlg& dlg = *picker;
+    QVERIFY(dlg.getMatrix().is_empty());
     dlg.show();
     const int d = variables(dlg)->findText(QStringLiteral("d"));
     variables(dlg)->setCurrentIndex(d);

@@ -91,6 +91,8 @@ private slots:
     void levelFiveContainers();
     void levelFourFiles_data();
     void levelFourFiles();
+    void variablesThatAreNoNumbers_data();
+    void variablesThatAreNoNumbers();
 };
 
 void TestImportCore::separatorDetection_data()
@@ -1100,6 +1102,51 @@ void TestImportCore::levelFourFiles_data()
         << "The variable s is damaged: its header declares a sparse matrix stored in 3 rows and 5 columns; it takes "
            "at least one row and 3 or 4 columns.";
 
+    // The first header of no known type, or cut: matio opens no such file,
+    // and the user learns which field is out of range.
+    const QString cannot = QStringLiteral("The file cannot be read as a MATLAB file: ");
+    const auto typeCode = [&](qint32 code, const char* why) -> QString {
+        return cannot + QStringLiteral("the type code of its first variable, %1, %2").arg(code).arg(QLatin1String(why));
+    };
+    QTest::newRow("precision 6") << mat4Var("x", 2, 5, 10, 60) << none
+                                 << typeCode(60, "names the precision 6; known are 0 to 5.");
+    QTest::newRow("hundreds digit 1") << mat4Var("x", 2, 5, 10, 100) << none
+                                      << typeCode(100, "has 1 as its hundreds digit, which must be 0.");
+    QTest::newRow("VAX D numbers") << mat4Var("x", 2, 5, 10, 2000) << none
+                                   << typeCode(2000, "names the number format 2 (2 and 3 are VAX, 4 Cray); only IEEE "
+                                                     "numbers (0 little-endian, 1 big-endian) can be read.");
+    QTest::newRow("Cray numbers, big-endian") << withField(x, 0, qFromBigEndian<qint32>(qint32(4000))) << none
+                                              << typeCode(4000, "names the number format 4 (2 and 3 are VAX, 4 "
+                                                                "Cray); only IEEE numbers (0 little-endian, 1 "
+                                                                "big-endian) can be read.");
+    QTest::newRow("class 3") << mat4Var("x", 2, 5, 10, 3) << none
+                             << typeCode(3, "names the class 3; known are 0 (numeric), 1 (text) and 2 (sparse).");
+    const auto outOfRange = [&](qint32 little, qint32 big) -> QString {
+        return cannot + QStringLiteral("it has no header of level 5 or later, and the type code of its first "
+                                       "level-4 variable is %1 read little-endian and %2 read big-endian; it must "
+                                       "lie between 0 and 4052.")
+                            .arg(little)
+                            .arg(big);
+    };
+    QTest::newRow("negative type code") << withField(x, 0, -1) << none << outOfRange(-1, -1);
+    QTest::newRow("huge type code") << withField(x, 0, 0x7fffff00) << none << outOfRange(0x7fffff00, qFromBigEndian<qint32>(qint32(0x7fffff00)));
+    QTest::newRow("not a MATLAB file") << QByteArray("sample,a,b\n1,2,3\n4,5,6\n") << none
+                                       << outOfRange(0x706d6173, 0x73616d70);
+    QTest::newRow("cut within the first header")
+        << x.left(13) << none << cannot + QStringLiteral("it ends after 13 of the 20 bytes of its first variable's header.");
+    const QByteArray level5 = QByteArray("MATLAB 5.0 MAT-file, cut").leftJustified(116, ' ') + QByteArray(8, 0);
+    QTest::newRow("cut within a level-5 header")
+        << level5.left(100) << none
+        << "The file is damaged: it ends after 100 of the 128 bytes of a MATLAB file's header.";
+    QTest::newRow("level-5 header without byte-order mark")
+        << level5 + QByteArray("\x00\x01XY", 4) + matArray("x", 2, 5, 10) << none
+        << "The file is damaged: its header ends with the bytes 58 59 where a MATLAB file's has the byte-order mark "
+           "\"IM\" or \"MI\".";
+    QTest::newRow("level-5 header of version 3")
+        << level5 + QByteArray("\x00\x03IM", 4) + matArray("x", 2, 5, 10) << none
+        << "The file cannot be read: its header declares the version 0x0300; known are 0x0100 (level 5) and 0x0200 "
+           "(level 7.3).";
+
     // Damaged by hand: X declares 4 x 4 but holds 20 values; X declares a
     // name of 1 byte that is no zero.
     for (const char* found : {"mat4-dims-4x4-over-20-values.mat", "mat4-name-without-nul.mat"}) {
@@ -1148,6 +1195,75 @@ void TestImportCore::levelFourFiles()
     QCOMPARE(int(x.n_rows), 2);
     QVERIFY(arma::approx_equal(arma::vectorise(x), arma::regspace(1, 10), "absdiff", 0));
     QCOMPARE(y.n_elem, arma::uword(1));
+}
+
+void TestImportCore::variablesThatAreNoNumbers_data()
+{
+    // A variable that is no numeric matrix gives no values but its reason;
+    // the target keeps the shape it was given (zeros), which callers must
+    // not take for data.
+    using namespace ImportTestData;
+    QTest::addColumn<QString>("file");        // under tests/data, or "level4" for the one made below
+    QTest::addColumn<QByteArray>("variable");
+    QTest::addColumn<QString>("reason");      // empty: read as values
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<int>("cols");
+    QTest::newRow("level 4, text") << "mat/level4_text.mat" << QByteArray("X")
+                                   << "The variable X is text and is not numeric data." << 5 << 4;
+    QTest::newRow("level 4, sparse") << "mat/level4_sparse.mat" << QByteArray("S")
+                                     << "The variable S is a sparse matrix and is not numeric data that can be read."
+                                     << 5 << 4;
+    QTest::newRow("level 4, the full matrix after a sparse one")
+        << "mat/level4_sparse.mat" << QByteArray("X") << QString() << 5 << 4;
+    QTest::newRow("level 4, complex") << "level4" << QByteArray("c")
+                                      << "The variable c holds complex values; only real numeric data can be read."
+                                      << 0 << 0;
+    QTest::newRow("level 4, text beside numbers") << "level4" << QByteArray("t")
+                                                  << "The variable t is text and is not numeric data." << 1 << 3;
+    QTest::newRow("level 4, empty") << "level4" << QByteArray("e") << QString() << 0 << 4;
+    QTest::newRow("level 5, text") << "mat/char_1x5.mat" << QByteArray() << "The variable %1 is text and is not numeric data."
+                                   << 1 << 5;
+    QTest::newRow("level 5, sparse") << "mat/sparse_3x3.mat" << QByteArray()
+                                     << "The variable %1 is a sparse matrix and is not numeric data that can be read."
+                                     << 3 << 3;
+    QTest::newRow("level 5, complex") << "mat/dbl_complex_2x2.mat" << QByteArray()
+                                      << "The variable %1 holds complex values; only real numeric data can be read."
+                                      << 0 << 0;
+}
+
+void TestImportCore::variablesThatAreNoNumbers()
+{
+    QFETCH(QString, file);
+    QFETCH(QByteArray, variable);
+    QFETCH(QString, reason);
+    QFETCH(int, rows);
+    QFETCH(int, cols);
+    QTemporaryDir dir;
+    using ImportTestData::mat4Var;
+    const QByteArray path = QFile::encodeName(
+        file == QLatin1String("level4")
+            ? ImportTestData::writeTemp(dir, QStringLiteral("level4.mat"),
+                                        mat4Var("x", 2, 5, 10) + mat4Var("c", 2, 2, 8, 0, 1) + mat4Var("t", 1, 3, 3, 1)
+                                            + mat4Var("e", 0, 4, 0))
+            : dataFile(file));
+    QVector<MatVariableInfo> infos;
+    QString why;
+    QCOMPARE(MatFileReader::listMatVariables(path, infos, &why), 0);
+    QVERIFY2(why.isEmpty(), qPrintable(why));
+    if (variable.isEmpty()) {   // the file's one variable
+        QCOMPARE(infos.size(), 1);
+        variable = infos.first().name;
+        reason = reason.arg(QString::fromLatin1(variable));
+    }
+    arma::mat m, x;
+    QCOMPARE((MatFileReader::readMatFile(path, {{&m, variable}, {&x, "x"}}, &why)), 0);
+    QCOMPARE(why, reason);
+    QCOMPARE(int(m.n_rows), rows);
+    QCOMPARE(int(m.n_cols), cols);
+    if (reason.isEmpty() && m.n_elem > 0)
+        QVERIFY(arma::approx_equal(arma::vectorise(m), arma::regspace(1, 20), "absdiff", 0));
+    else
+        QVERIFY(!arma::any(arma::vectorise(m)));
 }
 
 QTEST_GUILESS_MAIN(TestImportCore)

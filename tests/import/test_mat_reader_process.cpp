@@ -45,7 +45,7 @@ const QByteArray endMark("END\n");
 QByteArray variable(quint8 outcome, quint64 rows, quint64 cols, const QByteArray& reason = QByteArray(),
                     quint32 reasonBytes = 0xffffffffu)
 {
-    return raw<quint8>(outcome) + raw<quint64>(rows) + raw<quint64>(cols) + raw<quint64>(0) + raw<quint64>(0)
+    return raw<quint8>(outcome) + raw<quint64>(rows) + raw<quint64>(cols) + raw<quint64>(0) + raw<quint64>(0) + raw<quint64>(0)
            + raw<quint32>(reasonBytes == 0xffffffffu ? quint32(reason.size()) : reasonBytes) + reason;
 }
 
@@ -137,6 +137,7 @@ void TestMatReaderProcess::answersRoundTrip()
     reads[1].outcome = Outcome::Shape;
     reads[1].rows = 1;
     reads[1].cols = 5;
+    reads[1].classType = 4;   // text
     reads[2].outcome = Outcome::ShortData;
     reads[2].needed = 10000;
     reads[2].held = 10;
@@ -152,6 +153,7 @@ void TestMatReaderProcess::answersRoundTrip()
     QCOMPARE(back[1].outcome, Outcome::Shape);
     QCOMPARE(back[1].cols, quint64(5));
     QVERIFY(back[1].values.is_empty());
+    QCOMPARE(back[1].refusal("t"), QStringLiteral("The variable t is text and is not numeric data."));
     QCOMPARE(back[2].refusal("x"),
              QStringLiteral("The variable x is damaged: its dimensions need 10,000 values, but its data hold 10."));
     QCOMPARE(back[3].refusal("x"), QStringLiteral("too short ×"));
@@ -192,7 +194,7 @@ void TestMatReaderProcess::malformedAnswers_data()
     QTest::newRow("unknown status") << false << answerHead(7) + raw<quint32>(1) + fifty + endMark << malformed;
     QTest::newRow("more variables than asked") << false << answerHead() + raw<quint32>(2) + fifty + fifty + endMark
                                                << malformed;
-    QTest::newRow("unknown outcome") << false << answerHead() + raw<quint32>(1) + variable(6, 0, 0) + endMark
+    QTest::newRow("unknown outcome") << false << answerHead() + raw<quint32>(1) + variable(MatVariableRead::LastOutcome + 1, 0, 0) + endMark
                                      << malformed;
     QTest::newRow("no end mark") << false << answerHead() + raw<quint32>(1) + fifty + "FIN\n" << malformed;
     // Shapes beyond this program's own bounds are refused before anything is
@@ -438,12 +440,12 @@ void TestMatReaderProcess::realReaderOnGoodFile()
 
     // Every numeric class gives 1 ... 50; a cell array gives zeros of its
     // shape (read into a matrix that held other values: they stay in the
-    // overlap); a name the file lacks, an empty matrix.
+    // overlap) and says what it is; a name the file lacks, an empty matrix.
     arma::mat d, i16, i32, i8, s, cell(1, 1, arma::fill::value(7.0)), none(2, 2, arma::fill::ones);
     QCOMPARE((MatFileReader::readMatFile(file, {{&d, "d"}, {&i16, "i16"}, {&i32, "i32"}, {&i8, "i8"}, {&s, "s"},
                                                 {&cell, "cell"}, {&none, "nothing"}}, &why)),
              0);
-    QVERIFY(why.isEmpty());
+    QCOMPARE(why, QStringLiteral("The variable cell is a cell array and is not numeric data."));
     for (const arma::mat* m : {&d, &i16, &i32, &i8, &s})
         QVERIFY(arma::approx_equal(*m, oneToFifty(), "absdiff", 0.0));
     QCOMPARE(int(cell.n_rows), 2);

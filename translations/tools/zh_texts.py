@@ -2600,3 +2600,49 @@ ZH.update({
     "it hold":
         "不完整：其方法“%1”与其数据副本不符：其保留的变量与其后数据中的变量不同",
 })
+
+# MATLAB files that are no MATLAB files, cut or of an unknown level-4 type;
+# variables that are no numeric data; project files cut short.
+ZH.update({
+    "The file cannot be read as a MATLAB file: it has no header of level 5 or later, and the type code of its "
+    "first level-4 variable is %1 read little-endian and %2 read big-endian; it must lie between 0 and 4052.":
+        "该文件无法作为 MATLAB 文件读取：它没有 5 级或更高级别的文件头，其第一个 4 级变量的类型码按小端读取为 %1、"
+        "按大端读取为 %2；类型码必须在 0 到 4052 之间。",
+    "The file cannot be read as a MATLAB file: the type code of its first variable, %1, names the number format "
+    "%2 (2 and 3 are VAX, 4 Cray); only IEEE numbers (0 little-endian, 1 big-endian) can be read.":
+        "该文件无法作为 MATLAB 文件读取：其第一个变量的类型码 %1 指明数值格式 %2（2 和 3 为 VAX，4 为 Cray）；"
+        "只能读取 IEEE 数值（0 为小端，1 为大端）。",
+    "The file cannot be read as a MATLAB file: the type code of its first variable, %1, has %2 as its hundreds "
+    "digit, which must be 0.":
+        "该文件无法作为 MATLAB 文件读取：其第一个变量的类型码 %1 的百位为 %2，而它必须为 0。",
+    "The file cannot be read as a MATLAB file: the type code of its first variable, %1, names the precision %2; "
+    "known are 0 to 5.":
+        "该文件无法作为 MATLAB 文件读取：其第一个变量的类型码 %1 指明精度 %2；已知的精度为 0 到 5。",
+    "The file cannot be read as a MATLAB file: the type code of its first variable, %1, names the class %2; known "
+    "are 0 (numeric), 1 (text) and 2 (sparse).":
+        "该文件无法作为 MATLAB 文件读取：其第一个变量的类型码 %1 指明类别 %2；已知的类别为 0（数值）、1（文本）"
+        "和 2（稀疏）。",
+    "The file cannot be read as a MATLAB file: it ends after %L1 of the 20 bytes of its first variable's header.":
+        "该文件无法作为 MATLAB 文件读取：它在其第一个变量 20 字节的头部中第 %L1 字节之后结束。",
+    "The file is damaged: it ends after %L1 of the 128 bytes of a MATLAB file's header.":
+        "文件已损坏：它在 MATLAB 文件 128 字节的文件头中第 %L1 字节之后结束。",
+    "The file is damaged: its header ends with the bytes %1 where a MATLAB file's has the byte-order mark \"IM\" "
+    "or \"MI\".":
+        "文件已损坏：其文件头以字节 %1 结尾，而 MATLAB 文件头在此处应为字节序标记“IM”或“MI”。",
+    "The file cannot be read: its header declares the version 0x%1; known are 0x0100 (level 5) and 0x0200 "
+    "(level 7.3).":
+        "无法读取该文件：其文件头声明的版本为 0x%1；已知的版本为 0x0100（5 级）和 0x0200（7.3 级）。",
+    "The variable %1 holds complex values; only real numeric data can be read.":
+        "变量 %1 含有复数值；只能读取实数数值数据。",
+    "The variable %1 is a cell array and is not numeric data.": "变量 %1 是元胞数组，不是数值数据。",
+    "The variable %1 is a structure and is not numeric data.": "变量 %1 是结构体，不是数值数据。",
+    "The variable %1 is an object and is not numeric data.": "变量 %1 是对象，不是数值数据。",
+    "The variable %1 is text and is not numeric data.": "变量 %1 是文本，不是数值数据。",
+    "The variable %1 is a sparse matrix and is not numeric data that can be read.":
+        "变量 %1 是稀疏矩阵，不是可读取的数值数据。",
+    "The variable %1 is damaged: its values are stored in a type its class does not name.":
+        "变量 %1 已损坏：其值的存储类型与其类别不符。",
+    "The variable %1 is not numeric data (its class is %2).": "变量 %1 不是数值数据（其类别为 %2）。",
+    "the file has no trailer line and is no XML project: the file is damaged or cut short":
+        "文件没有结尾行，也不是 XML 项目：文件已损坏或被截断",
+})

@@ -111,6 +111,23 @@ QString precheckXml(const QByteArray& xml)
     return QString();
 }
 
+// Whether a file without a trailer may be a plain XML project: after blanks
+// or a byte-order mark, its first character opens markup. A project file cut
+// before its trailer begins with the bytes of its matrices or maps instead.
+bool mayBeXml(const QByteArray& bytes)
+{
+    for (const char* mark : {"\xEF\xBB\xBF", "\xFF\xFE", "\xFE\xFF"})
+        if (bytes.startsWith(mark))
+            return true;
+    for (const char c : bytes) {
+        if (c == '<')
+            return true;
+        if (c != ' ' && c != '\t' && c != '\r' && c != '\n')
+            return false;
+    }
+    return false;
+}
+
 ProjectFile::Result fail(ProjectFile::Status s, const QString& message)
 {
     ProjectFile::Result r;
@@ -304,6 +321,11 @@ ProjectFile::Result ProjectFile::readInto(NodeProject* target, QIODevice* device
             xml = device->readAll();
             if (xml.size() != size)
                 return fail(Status::InvalidFormat, ProjectFile::tr("cannot read the file"));
+            // Neither a trailer nor XML: a project file that lost its end.
+            if (!mayBeXml(xml))
+                return fail(Status::InvalidFormat,
+                            ProjectFile::tr("the file has no trailer line and is no XML project: the file is "
+                                            "damaged or cut short"));
         } else {
             g_Orvane_Version = t.version;
             // Files this program writes hold numbers there: a trailer that

@@ -39,7 +39,9 @@ class NodeProject;
 // Reading checks every position and length of the trailer and of the
 // content against the file before seeking, reading or allocating, and reads
 // into a fresh tree: a bad file changes nothing. A trailer number that is
-// no number, and XML that fails its checksum, refuse the file. A node whose
+// no number, XML that fails its checksum, and a file without a trailer that
+// does not begin as XML (a project file cut short) refuse the file as
+// damaged. A node whose
 // content is refused (a failed check, a data block that fails its
 // checksum) is left out with its subtree and named in leftOut, and the rest
 // is read. A part that a model cannot be without (its copy of the data, the
