@@ -1,5 +1,7 @@
 #include <QApplication>
 #include <QLineEdit>
+#include <QListView>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTableView>
@@ -70,6 +72,7 @@ private slots:
     void failureIsReported();
     void parametersBeyondADouble();
     void cancelStopsTheSearch();
+    void runnerShowsTheSearchProgress();
     void searchWithThePlotWindowOpen();
 };
 
@@ -309,6 +312,34 @@ void TestGridSearch::cancelStopsTheSearch()
     QCOMPARE(grid.resultModel()->rowCount(), 0);
     QVERIFY(grid.startButton()->isEnabled());
     QVERIFY(!grid.useButton()->isEnabled());
+}
+
+// The runner window follows the search: when it closes after a complete
+// search its bar is full and its list ends with the search's line.
+void TestGridSearch::runnerShowsTheSearchProgress()
+{
+    SvcFixture f(twoClassMatrix());
+    GridSearchDialog_SVC grid(f.dialog->gridSetup(), f.dialog.get());
+    int bar = -1;
+    QString lastLine;
+    QTimer poll;
+    connect(&poll, &QTimer::timeout, this, [&] {
+        auto* runner = qobject_cast<GridSearchRunner*>(QApplication::activeModalWidget());
+        if (!runner || runner->property("watched").toBool())
+            return;
+        runner->setProperty("watched", true);
+        connect(runner, &QDialog::finished, this, [&, runner] {
+            bar = runner->findChild<QProgressBar*>(QStringLiteral("progressBar"))->value();
+            QAbstractItemModel* lines = runner->findChild<QListView*>(QStringLiteral("listViewMsg"))->model();
+            if (lines->rowCount() > 0)
+                lastLine = lines->index(lines->rowCount() - 1, 0).data().toString();
+        });
+    });
+    poll.start(5);
+    grid.startButton()->click();
+    QVERIFY(grid.bestButton()->isEnabled());
+    QCOMPARE(bar, 100);
+    QCOMPARE(lastLine, QStringLiteral("SVM grid search"));
 }
 
 // The search runs on copies of the training data taken when it starts: a
