@@ -10,6 +10,7 @@
 #include <QtTest>
 
 #include <cmath>
+#include <functional>
 #include <memory>
 
 #include "ModelingFixtures.h"
@@ -322,21 +323,29 @@ void TestGridSearch::runnerShowsTheSearchProgress()
     GridSearchDialog_SVC grid(f.dialog->gridSetup(), f.dialog.get());
     int bar = -1;
     QString lastLine;
-    QTimer poll;
-    connect(&poll, &QTimer::timeout, this, [&] {
-        auto* runner = qobject_cast<GridSearchRunner*>(QApplication::activeModalWidget());
-        if (!runner || runner->property("watched").toBool())
-            return;
-        runner->setProperty("watched", true);
+    // The runner is caught as it shows, however short the search.
+    struct ShowWatch : QObject
+    {
+        std::function<void(GridSearchRunner*)> seen;
+        bool eventFilter(QObject* o, QEvent* e) override
+        {
+            if (e->type() == QEvent::Show)
+                if (auto* runner = qobject_cast<GridSearchRunner*>(o))
+                    seen(runner);
+            return false;
+        }
+    } watch;
+    watch.seen = [&](GridSearchRunner* runner) {
         connect(runner, &QDialog::finished, this, [&, runner] {
             bar = runner->findChild<QProgressBar*>(QStringLiteral("progressBar"))->value();
             QAbstractItemModel* lines = runner->findChild<QListView*>(QStringLiteral("listViewMsg"))->model();
             if (lines->rowCount() > 0)
                 lastLine = lines->index(lines->rowCount() - 1, 0).data().toString();
         });
-    });
-    poll.start(5);
+    };
+    qApp->installEventFilter(&watch);
     grid.startButton()->click();
+    qApp->removeEventFilter(&watch);
     QVERIFY(grid.bestButton()->isEnabled());
     QCOMPARE(bar, 100);
     QCOMPARE(lastLine, QStringLiteral("SVM grid search"));
