@@ -14,13 +14,11 @@
 // Where the time goes, printed without goals: each way's time split at the
 // batch's first and last progress reports into the computation between them
 // and what lies outside (the copy of the data, and for the runner its
-// window, its thread and handing the result over); and, of the longest
-// stall, the longest stretch the GUI thread worked between two waits for
-// events (the rest of a stall is the time the woken thread waited for a
-// processor) and the GUI thread's processor time over the whole run.
+// window, its thread and handing the result over); and the GUI thread's
+// processor time within the longest stall (the rest of a stall is the time
+// the woken thread waited for a processor) and over the whole run.
 //
 // Usage: bench_runner [rows] [columns]
-#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QPushButton>
@@ -118,7 +116,7 @@ struct RunnerRun
     double seconds = 0;
     double inside = NAN;     // between the batch's first and last reports
     double stallMs = 0;
-    double busyMs = 0;       // the GUI thread's longest stretch of work
+    double busyMs = 0;       // the GUI thread's processor time in the longest stall
     double guiCpuMs = 0;     // the GUI thread's processor time in the run
     double cancelMs = NAN;   // not taken: the run ended before the click
     int code = -1;
@@ -129,26 +127,22 @@ RunnerRun throughRunner(NodeBatchTreatment& batch, NodeMatrix* data, int cancelA
 {
     RunnerRun r;
     marks.reset();
-    // The GUI thread works from each wake-up to its next wait.
-    qint64 awoke = -1;
-    qint64 busiest = 0;
-    QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance();
-    const QMetaObject::Connection woke =
-        QObject::connect(dispatcher, &QAbstractEventDispatcher::awake, [&] { awoke = nowNs(); });
-    const QMetaObject::Connection blocks = QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, [&] {
-        if (awoke >= 0)
-            busiest = std::max(busiest, nowNs() - awoke);
-        awoke = -1;
-    });
     QElapsedTimer clock;
     qint64 lastTick = 0;
     qint64 longest = 0;
+    double lastCpu = 0;
     QTimer ticker;
     ticker.setInterval(5);
     QObject::connect(&ticker, &QTimer::timeout, [&] {
         const qint64 now = clock.nsecsElapsed();
-        longest = std::max(longest, now - lastTick);
+        const double cpu = threadCpuMs();
+        if (now - lastTick > longest) {
+            longest = now - lastTick;
+            // What of the longest gap the GUI thread spent working.
+            r.busyMs = cpu - lastCpu;
+        }
         lastTick = now;
+        lastCpu = cpu;
     });
     NodeBase* out = nullptr;
     qint64 cancelledAt = -1;
@@ -156,9 +150,9 @@ RunnerRun throughRunner(NodeBatchTreatment& batch, NodeMatrix* data, int cancelA
     {
         BatchTreatmentDlg dlg(&batch, &out, data, true, nullptr, nullptr, nullptr, nullptr, {QStringLiteral("y")});
         lastTick = clock.nsecsElapsed();
-        ticker.start();
-        busiest = 0;
         const double cpu0 = threadCpuMs();
+        lastCpu = cpu0;
+        ticker.start();
         if (cancelAfterMs >= 0) {
             QTimer::singleShot(cancelAfterMs, &dlg, [&] {
                 cancelledAt = clock.nsecsElapsed();
@@ -169,7 +163,6 @@ RunnerRun throughRunner(NodeBatchTreatment& batch, NodeMatrix* data, int cancelA
         const qint64 closed = clock.nsecsElapsed();
         ticker.stop();
         r.guiCpuMs = threadCpuMs() - cpu0;
-        r.busyMs = double(busiest) / 1e6;
         r.code = dlg.result;
         if (cancelledAt >= 0)
             r.cancelMs = double(closed - cancelledAt) / 1e6;
@@ -177,8 +170,6 @@ RunnerRun throughRunner(NodeBatchTreatment& batch, NodeMatrix* data, int cancelA
     r.seconds = double(clock.nsecsElapsed()) / 1e9;
     r.stallMs = double(longest) / 1e6;
     r.inside = marks.inside();
-    QObject::disconnect(woke);
-    QObject::disconnect(blocks);
     delete out;
     return r;
 }
@@ -242,8 +233,10 @@ int main(int argc, char** argv)
             runner.seconds = r.seconds;
             runner.inside = r.inside;
         }
-        runner.stallMs = std::max(runner.stallMs, r.stallMs);
-        runner.busyMs = std::max(runner.busyMs, r.busyMs);
+        if (r.stallMs > runner.stallMs) {
+            runner.stallMs = r.stallMs;
+            runner.busyMs = r.busyMs;
+        }
         runner.guiCpuMs = std::max(runner.guiCpuMs, r.guiCpuMs);
     }
     const RunnerRun cancelled = throughRunner(batch, data.get(), int(direct * 1000 / 3), marks);
@@ -259,7 +252,8 @@ int main(int argc, char** argv)
                 directInside, runner.inside, direct - directInside, runner.seconds - runner.inside);
     std::printf("  longest GUI stall:    %8.1f ms (goal under 50 ms: %s; the direct call blocks %.0f ms)\n",
                 runner.stallMs, runner.stallMs < 50 ? "met" : "not met", direct * 1000);
-    std::printf("    the GUI thread's longest stretch of work %.1f ms, its processor time in a run %.0f ms\n",
+    std::printf("    of the longest stall the GUI thread worked %.1f ms (the rest it waited for a processor);"
+                " its processor time in a whole run %.0f ms\n",
                 runner.busyMs, runner.guiCpuMs);
     std::printf("  Cancel to closing:    %8.1f ms (goal under 500 ms: %s; result %d)\n", cancelled.cancelMs,
                 std::isfinite(cancelled.cancelMs) && cancelled.cancelMs < 500 ? "met" : "not met", cancelled.code);
