@@ -96,15 +96,21 @@ void BatchRunnerBase::buildUi()
     auto* splitter = new QSplitter(Qt::Vertical, this);
     splitter->setOpaqueResize(false);
     splitter->setChildrenCollapsible(false);
-    m_plot = new QwtPlot(splitter);
-    m_plot->setObjectName(QStringLiteral("m_qwtPlot"));
+    // The trace plot only where it is shown: made and laid out for nothing
+    // it cost every run a part of the time the runner adds.
+    if (m_showTracePlot) {
+        m_plot = new QwtPlot(splitter);
+        m_plot->setObjectName(QStringLiteral("m_qwtPlot"));
+        splitter->addWidget(m_plot);
+    }
     m_list = new QListView(splitter);
     m_list->setObjectName(QStringLiteral("listViewMsg"));
     m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    splitter->addWidget(m_plot);
     splitter->addWidget(m_list);
-    splitter->setStretchFactor(0, 2);
-    splitter->setStretchFactor(1, 1);
+    if (m_plot) {
+        splitter->setStretchFactor(0, 2);
+        splitter->setStretchFactor(1, 1);
+    }
     layout->addWidget(splitter);
 
     auto* buttons = new QHBoxLayout;
@@ -135,8 +141,8 @@ void BatchRunnerBase::buildUi()
     connect(m_continue, &QPushButton::clicked, this, &BatchRunnerBase::on_pushButtonContinue_clicked);
     connect(m_cancel, &QPushButton::clicked, this, &BatchRunnerBase::on_pushButtonCancel_clicked);
 
-    setupPlot();
-    m_plot->setVisible(m_showTracePlot);
+    if (m_plot)
+        setupPlot();
     m_start->setVisible(m_showStart);
     retranslateUi(this);
 }
@@ -351,7 +357,7 @@ void BatchRunnerBase::onReportMsg2(const KVB_OrvaneDLL_CallBackFun_Data* msg)
 
 void BatchRunnerBase::drainFeed()
 {
-    std::vector<RunnerFeed::Item> items = m_feed.take();
+    std::deque<RunnerFeed::Item> items = m_feed.take();
     if (items.empty())
         return;
     QStringList lines = m_messages->stringList();
@@ -387,9 +393,46 @@ void BatchRunnerBase::applyLine(QStringList& lines, const QString& text, bool ov
 
 void BatchRunnerBase::finishLines(const QStringList& lines)
 {
-    m_messages->setStringList(lines);
-    if (!lines.isEmpty())
-        m_list->setCurrentIndex(m_messages->index(lines.size() - 1));
+    // The new lines are the shown ones less some at the top, perhaps with
+    // the last one rewritten, and more at the bottom: the list is changed by
+    // those rows alone. Resetting the model instead had the view lay out and
+    // repaint every row on each tick of a run that reports often.
+    const QStringList shown = m_messages->stringList();
+    const auto sameAfterDropping = [&](int drop) {
+        // Every shown line kept, except the last (which may be rewritten),
+        // is where the new list has it.
+        const int kept = shown.size() - drop;
+        if (kept > lines.size())
+            return false;
+        for (int i = 0; i + 1 < kept; ++i)
+            if (shown.at(drop + i) != lines.at(i))
+                return false;
+        return true;
+    };
+    int drop = 0;
+    while (drop <= shown.size() && !sameAfterDropping(drop))
+        ++drop;
+    if (drop > shown.size() || (drop == shown.size() && !shown.isEmpty() && !lines.isEmpty())) {
+        // Nothing of the shown list stays: a new list.
+        if (shown != lines)
+            m_messages->setStringList(lines);
+    } else {
+        if (drop > 0)
+            m_messages->removeRows(0, drop);
+        const int kept = shown.size() - drop;
+        if (kept > 0 && shown.last() != lines.at(kept - 1))
+            m_messages->setData(m_messages->index(kept - 1), lines.at(kept - 1));
+        if (lines.size() > kept) {
+            m_messages->insertRows(kept, lines.size() - kept);
+            for (int i = kept; i < lines.size(); ++i)
+                m_messages->setData(m_messages->index(i), lines.at(i));
+        }
+    }
+    if (!lines.isEmpty()) {
+        const QModelIndex last = m_messages->index(lines.size() - 1);
+        if (m_list->currentIndex() != last)
+            m_list->setCurrentIndex(last);
+    }
 }
 
 void BatchRunnerBase::appendLine(const QString& text, bool removeOldest)
@@ -409,7 +452,7 @@ void BatchRunnerBase::showRecord(const KVB_OrvaneDLL_CallBackFun_Data& record)
         const qint64 percent = qint64(record.currentStep) * 100 / record.totalSteps;
         m_progress->setValue(int(qBound<qint64>(0, percent, 100)));
     }
-    if (!m_showTracePlot)
+    if (!m_plot)
         return;
     const auto it = record.series.find("Trace");
     if (it == record.series.end() || !it->second)

@@ -106,6 +106,9 @@ protected:
     // when it still runs). A runner holding what its run works on calls it
     // from its own destructor, before its members go.
     void stopThread();
+    // Where a worker that reports other than through a node (listenTo)
+    // posts its reports; any thread.
+    RunnerFeed& feed() { return m_feed; }
 
     bool m_cancelRequested = false;
     // Whether a run ending in -2 (data not matching the model) is told.

@@ -43,17 +43,16 @@ void RunnerFeed::push(Item&& item)
         m_lastProgress = int(m_pending.size());
     }
     m_pending.push_back(std::move(item));
-    if (m_pending.size() > MaxPending) {
-        const size_t drop = m_pending.size() - MaxPending;
-        m_pending.erase(m_pending.begin(), m_pending.begin() + std::ptrdiff_t(drop));
-        m_lastProgress = m_lastProgress >= int(drop) ? m_lastProgress - int(drop) : -1;
+    while (m_pending.size() > MaxPending) {
+        m_pending.pop_front();
+        m_lastProgress = m_lastProgress >= 1 ? m_lastProgress - 1 : -1;
     }
 }
 
-std::vector<RunnerFeed::Item> RunnerFeed::take()
+std::deque<RunnerFeed::Item> RunnerFeed::take()
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    std::vector<Item> items;
+    std::deque<Item> items;
     items.swap(m_pending);
     m_lastProgress = -1;
     return items;

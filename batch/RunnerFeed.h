@@ -3,8 +3,8 @@
 #include <QSharedPointer>
 #include <QString>
 
+#include <deque>
 #include <mutex>
-#include <vector>
 
 #include "algorithms/KVB_OrvaneDLL_CallBackFun_Data.h"
 
@@ -37,7 +37,7 @@ public:
     void postMessage(const QString& text);
     void postProgress(const KVB_OrvaneDLL_CallBackFun_Data& record);
     // The reports gathered since the last call, oldest first.
-    std::vector<Item> take();
+    std::deque<Item> take();
 
     // A deep copy of a progress record: its series matrices are copied too.
     static QSharedPointer<const KVB_OrvaneDLL_CallBackFun_Data> copyOf(const KVB_OrvaneDLL_CallBackFun_Data& record);
@@ -50,6 +50,9 @@ private:
     void push(Item&& item);
 
     std::mutex m_mutex;
-    std::vector<Item> m_pending;
+    // A deque: past MaxPending each report drops the oldest, which a vector
+    // did by moving every other one (a flood of messages cost the
+    // computation time in proportion to the square of its length).
+    std::deque<Item> m_pending;
     int m_lastProgress = -1;   // index in m_pending of the report holding a full copy
 };

@@ -313,13 +313,13 @@ void batchDlg::slotBatchTreatmentChanged(int currentIndex)
                 continue;
             ValidationTabPage* page = addPage(command, command->GetName() + tr("Method"));
             m_pageMap.insert(command->GetGUID(), page);
-            emitTrainingSet();
         }
     }
-    if (NodeCommand* varSel = CommonOPAboutBatch::findCVVarSelCommand(batch)) {
+    if (NodeCommand* varSel = CommonOPAboutBatch::findCVVarSelCommand(batch))
         m_varSelPage = addPage(varSel, varSel->GetName() + QStringLiteral(" Method"));
+    // One data set for all the new pages.
+    if (!m_pages.isEmpty())
         emitTrainingSet();
-    }
     if (!m_yButton->isHidden()) {
         m_yButton->setText(tr("Dependent Variable y Selection"));
         m_yButton->clearCheckedOrder();
@@ -474,8 +474,8 @@ void batchDlg::slotTrainListAddItem()
     m_trainAdd->setEnabled(false);
     m_ok->setEnabled(m_batchCombo->count() > 0);
     m_apply->setEnabled(m_batchCombo->count() > 0);
-    emit matChanged();
     emitTrainingSet();
+    emit matChanged();
 }
 
 void batchDlg::slotValidateListAddItem()
@@ -518,8 +518,8 @@ void batchDlg::slotTrainListRemoveItem()
         m_apply->setEnabled(false);
     }
     slot_isAbleAddBtn(m_projectView->currentIndex());
-    emit matChanged();
     emitTrainingSet();
+    emit matChanged();
 }
 
 void batchDlg::removeFrom(QListWidget* list, QPushButton* add, QPushButton* remove)
@@ -548,8 +548,9 @@ void batchDlg::handleBtnWithManyYVar()
 {
     m_yButton->setText(tr("Dependent Variable y Selection"));
     m_yButton->clearCheckedOrder();
-    std::unique_ptr<NodeMatrix> data = dataSetOf(m_trainList);
-    m_yButton->setEnabled(data && !data->getY_Title().isEmpty());
+    // The data set of the list as the pages have it (emitTrainingSet): made
+    // once per change of the list, not again here.
+    m_yButton->setEnabled(m_trainData && !m_trainData->getY_Title().isEmpty());
 }
 
 void batchDlg::enableOKApplyBtnSlot(bool b)
@@ -718,11 +719,10 @@ bool batchDlg::apply()
     // 8. The parameters against the data.
     if (!batch)
         return false;
-    {
-        std::unique_ptr<NodeMatrix> fresh = dataSetOf(m_trainList);
-        if (!fresh || !CommonOPAboutBatch::checkParameterRanges(fresh.get(), batch))
-            return false;
-    }
+    // The checks read the data set's sizes and axes and change only the
+    // commands: the training set made above serves.
+    if (!CommonOPAboutBatch::checkParameterRanges(train.get(), batch))
+        return false;
     // 9. A multiple linear regression needs more samples than variables in
     // every cross-validation training set.
     for (NodeBase* c : batch->GetChildren()) {

@@ -12,6 +12,12 @@
 // Each figure is the best of five runs, the two ways taking turns (the
 // search is short, and a busy machine shifts single runs by more than the
 // goal).
+//
+// Printed without a goal: the dialog's own time, the same two ways on a
+// search of next to no work (2 x 2 grid, 2 folds, 20 x 10 data, best of 20):
+// what the runner adds to any search (its window, thread and table), beside
+// which the rest of the overhead is the search itself running slower or
+// faster on the runner's thread.
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QLineEdit>
@@ -47,15 +53,15 @@ struct DialogRun
 };
 
 // cancelAfterMs < 0: run to the end.
-DialogRun throughDialog(const SvmGridSetup& setup, int cancelAfterMs)
+DialogRun throughDialog(const SvmGridSetup& setup, int cancelAfterMs, int levels = 10)
 {
     GridSearchDialog_SVC dialog(setup);
     dialog.cStartEdit()->setText(QStringLiteral("-2"));
     dialog.cEndEdit()->setText(QStringLiteral("2"));
-    dialog.cLevelsSpin()->setValue(10);
+    dialog.cLevelsSpin()->setValue(levels);
     dialog.gammaStartEdit()->setText(QStringLiteral("-5"));
     dialog.gammaEndEdit()->setText(QStringLiteral("-1"));
-    dialog.gammaLevelsSpin()->setValue(10);
+    dialog.gammaLevelsSpin()->setValue(levels);
     dialog.show();
 
     DialogRun r;
@@ -78,7 +84,7 @@ DialogRun throughDialog(const SvmGridSetup& setup, int cancelAfterMs)
     dialog.startButton()->click();
     const qint64 done = clock.nsecsElapsed();
     r.seconds = double(done) / 1e9;
-    r.filled = dialog.resultModel()->rowCount() == 12 && dialog.bestButton()->isEnabled();
+    r.filled = dialog.resultModel()->rowCount() == levels + 2 && dialog.bestButton()->isEnabled();
     if (cancelledAt >= 0)
         r.cancelMs = double(done - cancelledAt) / 1e6;
     return r;
@@ -137,11 +143,41 @@ int main(int argc, char** argv)
     }
     const DialogRun cancelled = throughDialog(setup, int(direct * 1000 / 3));
 
+    // The dialog's own time: a search of next to no work, both ways.
+    const arma::uword tn = 20, tp = 10;
+    arma::mat tX = X.submat(0, 0, tn - 1, tp - 1);
+    arma::mat ty = y.rows(0, tn - 1);
+    auto tiny = std::make_unique<NodeMatrix>(QStringLiteral("tiny"), tX, true, true, nullptr);
+    tiny->resetData(QString(), tX, {}, {}, {}, {}, {}, ty, {QStringLiteral("y")}, arma::mat(), {}, nullptr, false);
+    SvmGridSetup tinySetup = setup;
+    tinySetup.training = tiny.get();
+    tinySetup.segments = 2;
+    Gfun::makeCVindex(CV_Blocks, 2, 1, int(tn), tinySetup.cvIndex);
+    double tinyDirect = 1e300, tinyDialog = 1e300;
+    for (int rep = 0; rep < 20; ++rep) {
+        SVM::SVC_GridSearch r;
+        const arma::rowvec w(tp, arma::fill::ones);
+        QElapsedTimer t;
+        t.start();
+        const Result code = SVM::svcGridSearch(tX, ty, w, tinySetup.parameter, r, 10, -2, 2, -5, -1, 4.0, 4.0,
+                                               CV_Blocks, CV_Y_Original, 2, 1, tinySetup.cvIndex, tinySetup.center,
+                                               tinySetup.scale, KVB_OrvaneDLL_Control_Data(), nullptr, nullptr);
+        if (code == ResultOk)
+            tinyDirect = std::min(tinyDirect, double(t.nsecsElapsed()) / 1e9);
+        const DialogRun run = throughDialog(tinySetup, -1, 2);
+        if (run.filled)
+            tinyDialog = std::min(tinyDialog, run.seconds);
+    }
+
     std::printf("  threads: %d\n", allowedThreadCount());
     std::printf("  library call:         %8.3f s\n", direct);
     std::printf("  from the dialog:      %8.3f s (%+.1f %%; goal under 5 %%)%s\n", dialog,
                 (dialog / direct - 1) * 100, filled ? "" : " TABLE NOT FILLED");
     std::printf("  Cancel to responsive: %8.1f ms (goal under 500 ms)\n", cancelled.cancelMs);
+    std::printf("  the dialog's own time (2 x 2 grid, 20 x 10): %.1f ms from the dialog, %.1f ms the library call,"
+                " %.1f ms the dialog's own (%.1f %% of the 10 x 10 search)\n",
+                tinyDialog * 1e3, tinyDirect * 1e3, (tinyDialog - tinyDirect) * 1e3,
+                (tinyDialog - tinyDirect) / direct * 100);
     bench::summary("grid dialog 10x10 SVC via runner vs library call", dialog, direct, "s", bench::Bound::Below, 1.05);
     bench::summary("grid dialog: Cancel to responsive (peer: 500 ms goal)", cancelled.cancelMs, 500.0, "ms",
                    bench::Bound::Below, 1.0);

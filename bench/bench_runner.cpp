@@ -11,6 +11,13 @@
 //   cancel       from a click on Cancel, a third into a run, to the dialog's
 //                closing (goal: under 0.5 s)
 //
+// Where the time goes, printed without goals: each way's time split at the
+// batch's first and last progress reports into the computation between them
+// and what lies outside (the copy of the data, and for the runner its
+// window, its thread and handing the result over); and the GUI thread's
+// processor time within the longest stall (the rest of a stall is the time
+// the woken thread waited for a processor) and over the whole run.
+//
 // Usage: bench_runner [rows] [columns]
 #include <QApplication>
 #include <QElapsedTimer>
@@ -18,7 +25,10 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cmath>
+#include <ctime>
 #include <cstdio>
 #include <cstdlib>
 #include <random>
@@ -65,27 +75,74 @@ NodeMatrix* synthetic(arma::uword n, arma::uword p)
     return node;
 }
 
+qint64 nowNs()
+{
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+double threadCpuMs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
+
+// The times of the first and the last progress report of the batch, taken
+// on the thread that reports (ns of the steady clock; -1: none yet).
+struct ReportMarks
+{
+    std::atomic<qint64> first{-1};
+    std::atomic<qint64> last{-1};
+
+    void reset()
+    {
+        first = -1;
+        last = -1;
+    }
+    void mark()
+    {
+        const qint64 t = nowNs();
+        qint64 none = -1;
+        first.compare_exchange_strong(none, t);
+        last = t;
+    }
+    // The seconds between the two reports.
+    double inside() const { return first < 0 ? NAN : double(last - first) / 1e9; }
+};
+
 struct RunnerRun
 {
     double seconds = 0;
+    double inside = NAN;     // between the batch's first and last reports
     double stallMs = 0;
+    double busyMs = 0;       // the GUI thread's processor time in the longest stall
+    double guiCpuMs = 0;     // the GUI thread's processor time in the run
     double cancelMs = NAN;   // not taken: the run ended before the click
     int code = -1;
 };
 
 // cancelAfterMs < 0: run to the end.
-RunnerRun throughRunner(NodeBatchTreatment& batch, NodeMatrix* data, int cancelAfterMs)
+RunnerRun throughRunner(NodeBatchTreatment& batch, NodeMatrix* data, int cancelAfterMs, ReportMarks& marks)
 {
     RunnerRun r;
+    marks.reset();
     QElapsedTimer clock;
     qint64 lastTick = 0;
     qint64 longest = 0;
+    double lastCpu = 0;
     QTimer ticker;
     ticker.setInterval(5);
     QObject::connect(&ticker, &QTimer::timeout, [&] {
         const qint64 now = clock.nsecsElapsed();
-        longest = std::max(longest, now - lastTick);
+        const double cpu = threadCpuMs();
+        if (now - lastTick > longest) {
+            longest = now - lastTick;
+            // What of the longest gap the GUI thread spent working.
+            r.busyMs = cpu - lastCpu;
+        }
         lastTick = now;
+        lastCpu = cpu;
     });
     NodeBase* out = nullptr;
     qint64 cancelledAt = -1;
@@ -93,6 +150,8 @@ RunnerRun throughRunner(NodeBatchTreatment& batch, NodeMatrix* data, int cancelA
     {
         BatchTreatmentDlg dlg(&batch, &out, data, true, nullptr, nullptr, nullptr, nullptr, {QStringLiteral("y")});
         lastTick = clock.nsecsElapsed();
+        const double cpu0 = threadCpuMs();
+        lastCpu = cpu0;
         ticker.start();
         if (cancelAfterMs >= 0) {
             QTimer::singleShot(cancelAfterMs, &dlg, [&] {
@@ -103,12 +162,14 @@ RunnerRun throughRunner(NodeBatchTreatment& batch, NodeMatrix* data, int cancelA
         dlg.exec();
         const qint64 closed = clock.nsecsElapsed();
         ticker.stop();
+        r.guiCpuMs = threadCpuMs() - cpu0;
         r.code = dlg.result;
         if (cancelledAt >= 0)
             r.cancelMs = double(closed - cancelledAt) / 1e6;
     }
     r.seconds = double(clock.nsecsElapsed()) / 1e9;
     r.stallMs = double(longest) / 1e6;
+    r.inside = marks.inside();
     delete out;
     return r;
 }
@@ -137,33 +198,48 @@ int main(int argc, char** argv)
         return 1;
     }
 
+    ReportMarks marks;
+    QObject::connect(&batch, &NodeBase::reportMsg2, &batch,
+                     [&marks](const KVB_OrvaneDLL_CallBackFun_Data*) { marks.mark(); }, Qt::DirectConnection);
+
     // Direct call on the GUI thread; each figure is the better of two runs,
     // the two ways taking turns.
-    double direct = 1e300;
+    double direct = 1e300, directInside = NAN;
     RunnerRun runner;
     runner.seconds = 1e300;
     for (int rep = 0; rep < 2; ++rep) {
+        marks.reset();
         QElapsedTimer t;
         t.start();
         NodeBase* out = nullptr;
         const int code = batch.Apply2Matrix(out, data.get(), true, nullptr, nullptr, nullptr, nullptr,
                                             {QStringLiteral("y")}, KVB_OrvaneDLL_Control_Data());
-        direct = std::min(direct, double(t.nsecsElapsed()) / 1e9);
+        const double seconds = double(t.nsecsElapsed()) / 1e9;
         delete out;
+        if (seconds < direct) {
+            direct = seconds;
+            directInside = marks.inside();
+        }
         if (code != 0) {
             std::fprintf(stderr, "the direct run failed (%d)\n", code);
             return 1;
         }
-        const RunnerRun r = throughRunner(batch, data.get(), -1);
+        const RunnerRun r = throughRunner(batch, data.get(), -1, marks);
         if (r.code != 0) {
             std::fprintf(stderr, "the run through the runner failed (%d)\n", r.code);
             return 1;
         }
-        if (r.seconds < runner.seconds)
+        if (r.seconds < runner.seconds) {
             runner.seconds = r.seconds;
-        runner.stallMs = std::max(runner.stallMs, r.stallMs);
+            runner.inside = r.inside;
+        }
+        if (r.stallMs > runner.stallMs) {
+            runner.stallMs = r.stallMs;
+            runner.busyMs = r.busyMs;
+        }
+        runner.guiCpuMs = std::max(runner.guiCpuMs, r.guiCpuMs);
     }
-    const RunnerRun cancelled = throughRunner(batch, data.get(), int(direct * 1000 / 3));
+    const RunnerRun cancelled = throughRunner(batch, data.get(), int(direct * 1000 / 3), marks);
 
     const double overheadPct = (runner.seconds / direct - 1) * 100;
     std::printf("PLS cross-validation batch, %llu x %llu, kernel, 10 components, 10 folds\n",
@@ -171,8 +247,14 @@ int main(int argc, char** argv)
     std::printf("  direct call:          %8.3f s\n", direct);
     std::printf("  through the runner:   %8.3f s  (%+.2f %%; goal under 2 %%: %s)\n", runner.seconds, overheadPct,
                 overheadPct < 2 ? "met" : "not met");
+    std::printf("    between the batch's first and last reports: direct %.3f s, runner %.3f s; outside them:"
+                " direct %.3f s, runner %.3f s\n",
+                directInside, runner.inside, direct - directInside, runner.seconds - runner.inside);
     std::printf("  longest GUI stall:    %8.1f ms (goal under 50 ms: %s; the direct call blocks %.0f ms)\n",
                 runner.stallMs, runner.stallMs < 50 ? "met" : "not met", direct * 1000);
+    std::printf("    of the longest stall the GUI thread worked %.1f ms (the rest it waited for a processor);"
+                " its processor time in a whole run %.0f ms\n",
+                runner.busyMs, runner.guiCpuMs);
     std::printf("  Cancel to closing:    %8.1f ms (goal under 500 ms: %s; result %d)\n", cancelled.cancelMs,
                 std::isfinite(cancelled.cancelMs) && cancelled.cancelMs < 500 ? "met" : "not met", cancelled.code);
     bench::summary("runner: PLS CV batch wall time (peer: direct call)", runner.seconds, direct, "s",

@@ -3,8 +3,8 @@
 #include "batch/RunnerFeed.h"
 #include "modeling/SvmGridJob.h"
 
-GridSearchWorker::GridSearchWorker(SvmGridJob* job, QThread* home)
-    : BatchRunWorker(nullptr, home, "GridSearchWorker"), m_job(job)
+GridSearchWorker::GridSearchWorker(SvmGridJob* job, RunnerFeed* feed, QThread* home)
+    : BatchRunWorker(nullptr, home, "GridSearchWorker"), m_job(job), m_feed(feed)
 {
 }
 
@@ -15,6 +15,7 @@ int GridSearchWorker::compute()
 
 void GridSearchWorker::relay(const KVB_OrvaneDLL_CallBackFun_Data* data, void* context)
 {
-    if (data && context)
-        emit static_cast<GridSearchWorker*>(context)->progress(RunnerFeed::copyOf(*data));
+    auto* worker = static_cast<GridSearchWorker*>(context);
+    if (data && worker && worker->m_feed)
+        worker->m_feed->postProgress(*data);
 }

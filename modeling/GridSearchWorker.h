@@ -1,24 +1,20 @@
 #pragma once
 
-#include <QSharedPointer>
-
 #include "algorithms/KVB_OrvaneDLL_CallBackFun_Data.h"
 #include "batch/BatchRunWorker.h"
 
+class RunnerFeed;
 class SvmGridJob;
 
 // Runs one grid search on the runner's worker thread with the runner's
-// control record (Pause, Cancel, closing), and passes the search's progress
-// on as copies the GUI thread may keep.
+// control record (Pause, Cancel, closing), and copies the search's progress
+// into the runner's feed, which the GUI thread drains at its own pace.
 class GridSearchWorker : public BatchRunWorker
 {
     Q_OBJECT
 public:
-    // The job must outlive the run.
-    GridSearchWorker(SvmGridJob* job, QThread* home);
-
-signals:
-    void progress(QSharedPointer<const KVB_OrvaneDLL_CallBackFun_Data> record);
+    // The job and the feed must outlive the run.
+    GridSearchWorker(SvmGridJob* job, RunnerFeed* feed, QThread* home);
 
 protected:
     int compute() override;
@@ -27,6 +23,5 @@ private:
     static void relay(const KVB_OrvaneDLL_CallBackFun_Data* data, void* context);
 
     SvmGridJob* m_job;
+    RunnerFeed* m_feed;
 };
-
-Q_DECLARE_METATYPE(QSharedPointer<const KVB_OrvaneDLL_CallBackFun_Data>)

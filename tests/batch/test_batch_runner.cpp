@@ -292,6 +292,40 @@ private slots:
         dlg.onReportMsg2(nullptr);
     }
 
+    // The message list takes each change by its rows: lines dropped at the
+    // top past the limit, the last one rewritten, new ones added, and the
+    // model is never reset on the way (a reset relaid and repainted every
+    // row on each tick of a run).
+    void messageListChangedByRows()
+    {
+        FakeBatch batch;
+        BatchTreatmentDlg dlg(&batch, nullptr, nullptr, true, nullptr, nullptr, nullptr, nullptr, {}, false, true,
+                              false);
+        auto* list = dlg.findChild<QListView*>(QStringLiteral("listViewMsg"));
+        QSignalSpy resets(list->model(), &QAbstractItemModel::modelReset);
+        QStringList expected;
+        const auto say = [&](const QString& text) {
+            dlg.onReportMsg(QSharedPointer<Msg>::create(text, 0, 0));
+            expected << text;
+            if (expected.size() > BatchRunnerBase::MaxLines)
+                expected.removeFirst();
+        };
+        KVB_OrvaneDLL_CallBackFun_Data r;
+        r.totalSteps = 10;
+        for (int i = 1; i <= 103; ++i)
+            say(i % 10 == 0 ? QStringLiteral("same") : QStringLiteral("m%1").arg(i));
+        r.message = "rewritten";
+        r.overwriteLastLine = true;
+        dlg.onReportMsg2(&r);
+        expected.last() = QStringLiteral("rewritten");
+        QCOMPARE(linesOf(dlg), expected);
+        say(QStringLiteral("after"));
+        say(QStringLiteral("same"));
+        QCOMPARE(linesOf(dlg), expected);
+        QCOMPARE(list->currentIndex().row(), expected.size() - 1);
+        QCOMPARE(resets.count(), 0);
+    }
+
     // Which entry point of the batch a run calls.
     void dispatch_data()
     {

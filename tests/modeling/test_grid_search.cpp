@@ -1,5 +1,7 @@
 #include <QApplication>
 #include <QLineEdit>
+#include <QListView>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTableView>
@@ -8,6 +10,7 @@
 #include <QtTest>
 
 #include <cmath>
+#include <functional>
 #include <memory>
 
 #include "ModelingFixtures.h"
@@ -70,6 +73,7 @@ private slots:
     void failureIsReported();
     void parametersBeyondADouble();
     void cancelStopsTheSearch();
+    void runnerShowsTheSearchProgress();
     void searchWithThePlotWindowOpen();
 };
 
@@ -309,6 +313,42 @@ void TestGridSearch::cancelStopsTheSearch()
     QCOMPARE(grid.resultModel()->rowCount(), 0);
     QVERIFY(grid.startButton()->isEnabled());
     QVERIFY(!grid.useButton()->isEnabled());
+}
+
+// The runner window follows the search: when it closes after a complete
+// search its bar is full and its list ends with the search's line.
+void TestGridSearch::runnerShowsTheSearchProgress()
+{
+    SvcFixture f(twoClassMatrix());
+    GridSearchDialog_SVC grid(f.dialog->gridSetup(), f.dialog.get());
+    int bar = -1;
+    QString lastLine;
+    // The runner is caught as it shows, however short the search.
+    struct ShowWatch : QObject
+    {
+        std::function<void(GridSearchRunner*)> seen;
+        bool eventFilter(QObject* o, QEvent* e) override
+        {
+            if (e->type() == QEvent::Show)
+                if (auto* runner = qobject_cast<GridSearchRunner*>(o))
+                    seen(runner);
+            return false;
+        }
+    } watch;
+    watch.seen = [&](GridSearchRunner* runner) {
+        connect(runner, &QDialog::finished, this, [&, runner] {
+            bar = runner->findChild<QProgressBar*>(QStringLiteral("progressBar"))->value();
+            QAbstractItemModel* lines = runner->findChild<QListView*>(QStringLiteral("listViewMsg"))->model();
+            if (lines->rowCount() > 0)
+                lastLine = lines->index(lines->rowCount() - 1, 0).data().toString();
+        });
+    };
+    qApp->installEventFilter(&watch);
+    grid.startButton()->click();
+    qApp->removeEventFilter(&watch);
+    QVERIFY(grid.bestButton()->isEnabled());
+    QCOMPARE(bar, 100);
+    QCOMPARE(lastLine, QStringLiteral("SVM grid search"));
 }
 
 // The search runs on copies of the training data taken when it starts: a
