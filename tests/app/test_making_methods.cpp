@@ -161,7 +161,7 @@ private:
     // wavelengths moved by shift (none: no axis), and values and axis in
     // reverse order where asked.
     NodeMatrix* imported(const QString& name, int first, int last, double shift = 0.0, bool reversed = false,
-                         bool withAxis = true, double scale = 1.0);
+                         bool withAxis = true, double scale = 1.0, NodeMatrix* from = nullptr);
 
     // The makers.
     NodeMatrix* pretreatFromTree(NodeBase* data, int commandType);
@@ -332,10 +332,12 @@ NodeMatrixColSet* TestMakingMethods::colSet(NodeMatrix* m, const QString& name, 
 }
 
 NodeMatrix* TestMakingMethods::imported(const QString& name, int first, int last, double shift, bool reversed,
-                                        bool withAxis, double scale)
+                                        bool withAxis, double scale, NodeMatrix* from)
 {
-    arma::mat rows = m_gasoline->getMat()->rows(arma::uword(first), arma::uword(last));
-    arma::rowvec axis = m_gasoline->getRowX() * scale + shift;
+    if (!from)
+        from = m_gasoline;
+    arma::mat rows = from->getMat()->rows(arma::uword(first), arma::uword(last));
+    arma::rowvec axis = from->getRowX() * scale + shift;
     if (reversed) {
         rows = arma::fliplr(rows);
         axis = arma::fliplr(axis);
@@ -1008,6 +1010,31 @@ void TestMakingMethods::samplesOnAnotherAxis()
             QVERIFY2(note.contains(theirs), qPrintable(note));
         }
     }
+    // In a transfer the master set must be on the model's axis; the slave
+    // set may be on its own (a third of a step off here), and the slave's
+    // new samples must be on the slave set's.
+    {
+        QStringList boxes;
+        NodeMatrix* reversedMaster = imported(QStringLiteral("master reversed"), 0, 11, 0.0, true);
+        QVERIFY(!transferDialog(PDS, tree.model, reversedMaster, m_slaveRows, nullptr, &boxes));
+        QVERIFY2(boxes.join(QLatin1Char(' ')).contains(QStringLiteral("other way round")),
+                 qPrintable(boxes.join(QLatin1String(" | "))));
+        NodeMatrix* shiftedSlaveNew =
+            imported(QStringLiteral("slave new shifted"), 50, 59, step, false, true, 1.0, m_second);
+        QVERIFY(!transferDialog(PDS, tree.model, m_masterRows, m_slaveRows, shiftedSlaveNew, &boxes));
+        QVERIFY2(boxes.join(QLatin1Char(' ')).contains(QStringLiteral("slave set")),
+                 qPrintable(boxes.join(QLatin1String(" | "))));
+        auto* transferred = qobject_cast<NodeModelTransfer*>(
+            transferDialog(PDS, tree.model, m_masterRows, m_slaveRows, nullptr, &boxes));
+        QVERIFY2(transferred, qPrintable(boxes.join(QLatin1String(" | "))));
+        QVERIFY(!newSampleDialog(true, RegressionPrediction, transferred, shiftedSlaveNew, &boxes));
+        QVERIFY2(boxes.join(QLatin1Char(' ')).contains(QStringLiteral("slave set")),
+                 qPrintable(boxes.join(QLatin1String(" | "))));
+        NodeMatrix* slaveNew = imported(QStringLiteral("slave new"), 50, 59, 0.0, false, true, 1.0, m_second);
+        QVERIFY2(newSampleDialog(true, RegressionPrediction, transferred, slaveNew, &boxes),
+                 qPrintable(boxes.join(QLatin1String(" | "))));
+    }
+
     // Without an axis: by position, said so, the same numbers.
     NodeMatrix* noAxis = imported(QStringLiteral("new without axis"), 50, 59, 0.0, false, false);
     std::unique_ptr<NodeMatrix> rawNew(TestFixtures::rowsOf(*m_gasoline, 50, 59));
