@@ -27,11 +27,11 @@ double medianAxisStep(const arma::rowvec& axis)
 
 // The first position at which two axes of one length are more than a
 // fraction of a step apart, or -1.
-long firstAxisDifference(const arma::rowvec& a, const arma::rowvec& b)
+long firstAxisDifference(const arma::rowvec& a, const arma::rowvec& b, double fraction = 0.4)
 {
     if (a.is_empty())
         return -1;
-    double tolerance = 0.4 * medianAxisStep(a);
+    double tolerance = fraction * medianAxisStep(a);
     if (!(tolerance > 0.0))
         tolerance = 1e-9 * std::max(1.0, std::fabs(a[0]));
     for (arma::uword i = 0; i < a.n_elem && i < b.n_elem; ++i)
@@ -95,9 +95,9 @@ bool VariableMatch::inOrder() const
     return true;
 }
 
-bool sameAxis(const arma::rowvec& a, const arma::rowvec& b)
+bool sameAxis(const arma::rowvec& a, const arma::rowvec& b, double fraction)
 {
-    return a.n_elem == b.n_elem && firstAxisDifference(a, b) < 0;
+    return a.n_elem == b.n_elem && firstAxisDifference(a, b, fraction) < 0;
 }
 
 bool sameVariables(const Variables& a, const Variables& b)

@@ -58,8 +58,9 @@ public:
 };
 
 // Whether two axes are the same wavelengths in the same order: as many, each
-// within a fraction (0.4) of the first axis's median step of its partner.
-bool sameAxis(const arma::rowvec& a, const arma::rowvec& b);
+// within a fraction (0.4 unless given) of the first axis's median step of its
+// partner.
+bool sameAxis(const arma::rowvec& a, const arma::rowvec& b, double fraction = 0.4);
 // Whether two lists of variables name the same variables in order: by GUID
 // where both have them and agree, else by wavelength where both have an
 // axis, else by count alone.

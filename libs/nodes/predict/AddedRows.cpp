@@ -12,26 +12,10 @@
 #include "nodes/core/Msg.h"
 #include "nodes/core/NodeText.h"
 #include "nodes/matrix/NodeMatrix.h"
+#include "nodes/matrix/Variables.h"
 
 namespace KVB {
 namespace Interfaces {
-
-namespace {
-
-// The same axis to within a millionth of its step.
-bool sameAxis(const arma::rowvec& a, const arma::rowvec& b)
-{
-    if (a.n_elem != b.n_elem)
-        return false;
-    const double step = a.n_elem > 1 ? std::abs(a[a.n_elem - 1] - a[0]) / double(a.n_elem - 1) : 1.0;
-    const double tol = 1e-6 * (step > 0 ? step : 1.0);
-    for (arma::uword i = 0; i < a.n_elem; ++i)
-        if (!(std::abs(a[i] - b[i]) <= tol))
-            return false;
-    return true;
-}
-
-} // namespace
 
 bool AddedRows::recorded(const NodeMatrix& target)
 {
@@ -91,7 +75,7 @@ bool AddedRows::treat(const NodeMatrix& target, arma::mat& rows, arma::rowvec& a
         return false;
     }
     const arma::rowvec treatedAxis = treated->getRowX();
-    if (!axis.is_empty() && !target.isX_Empty() && !sameAxis(treatedAxis, target.getRowX())) {
+    if (!axis.is_empty() && !target.isX_Empty() && !sameAxis(treatedAxis, target.getRowX(), 1e-6)) {
         if (reason)
             *reason = tr("The added samples, treated as \"%1\" was made, lie on another axis than the matrix: "
                          "read them onto its axis.")
