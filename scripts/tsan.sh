@@ -29,7 +29,8 @@ tests=(
   test_step_pretreat test_step_varsel test_steps_late test_workflow_walk
   # model dialogs, the grid search, validation and prediction, and every
   # maker of pretreated data with every dialog that applies a model
-  test_grid_search test_model_modify test_model_setup_dialogs test_predict_dialogs test_making_methods
+  test_grid_search test_model_modify test_model_records test_model_setup_dialogs test_predict_dialogs
+  test_making_methods
   # the variable-selection dialogs and panes
   test_varsel_frame test_varsel_uve test_varsel_mcuve test_varsel_cars test_varsel_mwpls test_varsel_mia
   test_varsel_randomfrog test_varsel_srvip test_varsel_splot test_varsel_loadings
