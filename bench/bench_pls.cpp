@@ -25,8 +25,10 @@
 //   SUMMARY<TAB>name<TAB>ours s<TAB>peer s<TAB>ours/peer<TAB><= 0.1|<= 0.33<TAB>met|not met
 //
 // Then the cancel latency on all cores: a cross-validated model of 20,000 x
-// 2,000 (same settings) by each algorithm, cancelled 0.2, 0.5, 1, 1.5 and 3 s
-// after its start (before the folds and during them); the time from the
+// 2,000 (same settings) by each algorithm, run once to its end, then
+// cancelled 0.2, 0.5, 1, 1.5 and 3 s after its start (before the folds and
+// during them) and at every tenth of that whole run's time (through the
+// statistics of the whole set and of the last folds); the time from the
 // cancel flag to the call's return, worst case, against the goal of 0.5 s:
 //   SUMMARY<TAB>pls_cv_cancel_20000x2000<TAB>worst ms<TAB>-<TAB>-<TAB>< 500 ms<TAB>met|not met
 //
@@ -41,12 +43,14 @@
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <random>
 #include <thread>
+#include <vector>
 
 #include "algorithms/FreedMemory.h"
 #include "algorithms/models/BlasThreads.h"
@@ -178,9 +182,33 @@ int cancelLatency()
     std::printf("\n== cancel: PLS1 of 20000 x 2000, 20 components, 10 folds, autoscaled, %d threads\n", threads);
     const char* names[] = {"SIMPLS", "NIPALS", "kernel"};
     double worst = 0;
+    int moments = 0;
     bool any = false;
-    for (int alg : {1, 0, 2})
-        for (double after : {0.2, 0.5, 1.0, 1.5, 3.0}) {
+    for (int alg : {1, 0, 2}) {
+        std::vector<double> afters = {0.2, 0.5, 1.0, 1.5, 3.0};
+        {
+            LatentModelParameters p;
+            p.kind = LatentModelKind::PLS;
+            p.algorithm = alg;
+            p.maxComponents = 20;
+            p.center = CDataPretreat::CenterMean;
+            p.scale = CDataPretreat::ScaleStandardDeviation;
+            p.threads = threads;
+            Gfun::makeCVindex(CV_Blocks, 10, 1, int(X.n_rows), p.cvIndex);
+            KVB_OrvaneDLL_Control_Data control;
+            p.control = &control;
+            LatentModelResult res;
+            QElapsedTimer clock;
+            clock.start();
+            const Result code = Models::fitLatentModel(X, Y, p, res);
+            const double whole = clock.nsecsElapsed() * 1e-9;
+            std::printf("  %-7s uncancelled: %.2f s (code %d)\n", names[alg], whole, int(code));
+            for (int tenth = 1; tenth <= 9; ++tenth)
+                afters.push_back(whole * tenth / 10.0);
+            std::sort(afters.begin(), afters.end());
+        }
+        for (double after : afters) {
+            ++moments;
             LatentModelParameters p;
             p.kind = LatentModelKind::PLS;
             p.algorithm = alg;
@@ -207,18 +235,20 @@ int cancelLatency()
             control.setCancel(true);
             run.join();
             if (endedAt <= cancelAt || code != ResultCancelled) {
-                std::printf("  %-7s cancel at %.1f s: the run had ended (%.2f s, code %d)\n", names[alg], after,
+                std::printf("  %-7s cancel at %.2f s: the run had ended (%.2f s, code %d)\n", names[alg], after,
                             endedAt * 1e-9, int(code));
                 continue;
             }
             const double ms = (endedAt - cancelAt) * 1e-6;
-            std::printf("  %-7s cancel at %.1f s: returned %.1f ms later\n", names[alg], after, ms);
+            std::printf("  %-7s cancel at %.2f s: returned %.1f ms later\n", names[alg], after, ms);
             worst = std::max(worst, ms);
             any = true;
         }
+    }
     const bool met = any && worst < 500;
-    std::printf("SUMMARY\tpls_cv_cancel_20000x2000 (worst of 3 algorithms x 5 moments)\t%s\t-\t-\t< 500 ms\t%s\n",
-                any ? qPrintable(QString::number(worst, 'f', 1) + QStringLiteral(" ms")) : "-",
+    std::printf("load average at end: %s\n", qPrintable(loadAverage()));
+    std::printf("SUMMARY\tpls_cv_cancel_20000x2000 (worst of 3 algorithms x %d moments)\t%s\t-\t-\t< 500 ms\t%s\n",
+                moments / 3, any ? qPrintable(QString::number(worst, 'f', 1) + QStringLiteral(" ms")) : "-",
                 met ? "met" : "not met");
     std::fflush(stdout);
     return 0;

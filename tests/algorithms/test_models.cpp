@@ -8,9 +8,11 @@
 #include <functional>
 #include <map>
 #include <mutex>
+#include <random>
 #include <set>
 #include <thread>
 
+#include "algorithms/models/BlasThreads.h"
 #include "algorithms/models/CenterScaler.h"
 #include "algorithms/models/FactorAlgorithms.h"
 #include "algorithms/models/Gfun.h"
@@ -18,6 +20,7 @@
 #include "algorithms/models/Mlr.h"
 #include "algorithms/models/ModelStatistics.h"
 #include "algorithms/models/PCA.h"
+#include "algorithms/models/ProductPieces.h"
 #include "support/NirSets.h"
 #include "support/ReferenceFixture.h"
 #include "support/Tolerance.h"
@@ -122,6 +125,8 @@ private slots:
     void parallelPartsAgreeWithOneThread();
     void residualSumsAgreeWithTheResiduals();
     void threadsCancelAndProgress();
+    void productPiecesAreTheWholeProduct();
+    void modelsWithAControlRecordAreTheSame();
     void badInput_data();
     void badInput();
     void mlrBadInput();
@@ -985,6 +990,95 @@ void TestModels::threadsCancelAndProgress()
         QString message;
         QVERIFY2(c.fit(f, message) == ResultCancelled, c.what);
         QVERIFY2(message.contains(QLatin1String("cancelled")), c.what);
+    }
+}
+
+namespace {
+
+// Values of no pattern the BLAS could take a short cut on, the same in
+// every run.
+arma::mat filled(arma::uword rows, arma::uword cols, unsigned seed)
+{
+    std::mt19937_64 rng(seed);
+    std::uniform_real_distribution<double> u(-1.0, 1.0);
+    arma::mat M(rows, cols);
+    M.imbue([&] { return u(rng); });
+    return M;
+}
+
+} // namespace
+
+// On one BLAS thread a product taken in pieces (so that a cancel is seen
+// between them) has the whole product's values bit for bit; a carryOn that
+// says stop ends it at the next piece.
+void TestModels::productPiecesAreTheWholeProduct()
+{
+    using namespace Models::ProductPieces;
+    BlasThreads one(1);
+    int asked = 0;
+    const std::function<bool()> count = [&asked] { return ++asked > 0; };
+    // Each large enough for two pieces or more, none a multiple of a
+    // piece; the cross-products with an inner dimension below, between
+    // and beyond the BLAS's own parts of it.
+    const arma::mat X = filled(5001, 2101, 1), B = filled(2101, 60, 2), T = filled(5001, 45, 3);
+    const arma::vec b = filled(2101, 1, 4), t = filled(5001, 1, 5);
+    const struct { const char* what; std::function<bool(arma::mat&, const std::function<bool()>&)> pieces;
+                   std::function<arma::mat()> whole; } cases[] = {
+        {"X B", [&](arma::mat& o, const auto& c) { return product(X, B, o, c, Threads::OneBlasThread); },
+         [&] { return arma::mat(X * B); }},
+        {"X' T", [&](arma::mat& o, const auto& c) { return transposedProduct(X, T, o, c, Threads::AnyBlasThreads); },
+         [&] { return arma::mat(X.t() * T); }},
+        {"X b", [&](arma::mat& o, const auto& c) { arma::vec v; const bool r = product(X, b, v, c); o = v; return r; },
+         [&] { return arma::mat(X * b); }},
+        {"X' t", [&](arma::mat& o, const auto& c) {
+             arma::vec v; const bool r = transposedProduct(X, t, v, c); o = v; return r; },
+         [&] { return arma::mat(X.t() * t); }},
+    };
+    for (const auto& c : cases) {
+        arma::mat out;
+        asked = 0;
+        QVERIFY2(c.pieces(out, count), c.what);
+        QVERIFY2(asked >= 2, c.what);   // before the first piece and between two
+        QVERIFY2(arma::approx_equal(out, c.whole(), "absdiff", 0.0), c.what);
+        int left = 2;
+        QVERIFY2(!c.pieces(out, [&left] { return --left > 0; }), c.what);
+    }
+    for (const arma::uword k : {250u, 300u, 700u, 1300u}) {
+        // p^2 k / 2 multiply-adds: a few pieces' worth.
+        const arma::mat A = filled(k, arma::uword(std::sqrt(2.6e8 / double(k))) + 1, unsigned(k));
+        arma::mat G;
+        asked = 0;
+        QVERIFY(crossProduct(A, G, count));
+        QVERIFY2(arma::approx_equal(G, arma::mat(A.t() * A), "absdiff", 0.0), qPrintable(QString::number(k)));
+    }
+}
+
+// The same models with and without a control record, on data whose
+// products the control record's polls take in pieces: the same values.
+void TestModels::modelsWithAControlRecordAreTheSame()
+{
+    BlasThreads one(1);
+    const arma::mat X = filled(5000, 2101, 11) + 0.2 * arma::repmat(filled(5000, 1, 12), 1, 2101);
+    const arma::mat Y = X.cols(100, 104) * filled(5, 1, 13) + 0.1 * filled(5000, 1, 14);
+    const KVB_OrvaneDLL_Control_Data control;
+    for (int algorithm : {int(PLS1::PLS_SIMPLS), int(PLS1::PLS_NIPALS), int(PLS1::PLS_Kernel)}) {
+        LatentModelParameters p;
+        p.algorithm = algorithm;
+        p.maxComponents = 12;
+        p.scale = CDataPretreat::ScaleStandardDeviation;
+        p.computeXResiduals = true;
+        p.threads = 1;
+        LatentModelResult plain, polled;
+        QCOMPARE(Models::fitLatentModel(X, Y, p, plain), ResultOk);
+        p.control = &control;
+        QCOMPARE(Models::fitLatentModel(X, Y, p, polled), ResultOk);
+        const std::pair<const arma::mat*, const arma::mat*> same[] = {
+            {&plain.factors.T, &polled.factors.T}, {&plain.factors.P, &polled.factors.P},
+            {&plain.factors.R, &polled.factors.R}, {&plain.yFit, &polled.yFit},
+            {&plain.xSampleQ, &polled.xSampleQ}, {&plain.xVariableResidualVar, &polled.xVariableResidualVar},
+            {&plain.selectivityRatio, &polled.selectivityRatio}, {&plain.t2, &polled.t2}};
+        for (const auto& [a, b] : same)
+            QVERIFY2(!a->is_empty() && arma::approx_equal(*a, *b, "absdiff", 0.0), qPrintable(QString::number(algorithm)));
     }
 }
 

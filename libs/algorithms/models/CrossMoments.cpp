@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
+#include "algorithms/models/ProductPieces.h"
 #include "algorithms/models/WorkerThreads.h"
 
 namespace KVB {
@@ -15,6 +17,15 @@ namespace {
 bool waitWhilePaused(const KVB_OrvaneDLL_Control_Data* control)
 {
     return !control || !control->cancelledAfterPause();
+}
+
+// waitWhilePaused as ProductPieces asks it; nothing to ask without a
+// control record.
+std::function<bool()> askBetweenPieces(const KVB_OrvaneDLL_Control_Data* control)
+{
+    if (!control)
+        return {};
+    return [control]() { return waitWhilePaused(control); };
 }
 
 } // namespace
@@ -47,9 +58,9 @@ bool CrossMoments::applies(const arma::mat& X, const arma::mat& Y, const LatentM
 
 // Each part's own sums are kept (and the whole set's summed from them) when
 // they take at most this many values together (parts x p^2) and one part's
-// cross-product at most 1e9 multiply-adds (one piece of work between
-// checks of the cancel flag); otherwise the whole set's come from X~ and
-// every part recomputes its own.
+// cross-product at most 1e9 multiply-adds (made in pieces, the cancel flag
+// checked between them); otherwise the whole set's come from X~ and every
+// part recomputes its own.
 constexpr double kKeptPartValues = 4e6;
 
 bool CrossMoments::build(const arma::mat& X, const arma::mat& Y, const std::vector<arma::uvec>& partRows,
@@ -114,6 +125,7 @@ bool CrossMoments::build(const arma::mat& X, const arma::mat& Y, const std::vect
         }
         const int workers = int(std::max<size_t>(1, std::min<size_t>(size_t(std::max(1, threads)), F)));
         std::vector<std::vector<double>> buffers(static_cast<size_t>(workers), std::vector<double>(largest * (p + m)));
+        const std::function<bool()> pieces = askBetweenPieces(control);
         const bool done = WorkerThreads::runTasks(F, threads, [&](size_t k, int worker) {
             if (!waitWhilePaused(control))
                 return false;
@@ -133,7 +145,8 @@ bool CrossMoments::build(const arma::mat& X, const arma::mat& Y, const std::vect
             shift(X, cx0, B);
             shift(Y, cy0, C);
             Sums& part = parts[k];
-            part.G = B.t() * B;
+            if (!ProductPieces::crossProduct(B, part.G, pieces))
+                return false;
             part.GXY = B.t() * C;
             part.GYY = C.t() * C;
             part.sx = arma::sum(B, 0);
@@ -232,16 +245,22 @@ bool CrossMoments::gram(const arma::mat& A, const KVB_OrvaneDLL_Control_Data* co
 {
     const arma::uword n = A.n_rows, p = A.n_cols;
     const arma::uword rows = std::max<arma::uword>(64, arma::uword(1e9 / std::max(1.0, double(p) * double(p))));
+    // Each block's product itself a block of columns at a time.
+    const std::function<bool()> pieces = askBetweenPieces(control);
     if (rows >= n) {
-        G = A.t() * A;
+        if (!ProductPieces::crossProduct(A, G, pieces))
+            return false;
         return waitWhilePaused(control);
     }
     G.zeros(p, p);
+    arma::mat BtB;
     for (arma::uword r0 = 0; r0 < n; r0 += rows) {
         if (!waitWhilePaused(control))
             return false;
         const arma::mat B = A.rows(r0, std::min(n, r0 + rows) - 1);
-        G += B.t() * B;
+        if (!ProductPieces::crossProduct(B, BtB, pieces))
+            return false;
+        G += BtB;
     }
     return waitWhilePaused(control);
 }

@@ -85,9 +85,12 @@ public:
                               const arma::rowvec& sb, const arma::rowvec& da, const arma::rowvec& db, double n,
                               const arma::rowvec& fa, const arma::rowvec& fb);
 
-    // A'A summed over blocks of rows of about 1e9 multiply-adds each, the
-    // cancel flag checked between blocks: one product of a tall matrix would
-    // keep a cancelled run busy for seconds. False once cancelled.
+    // A'A summed over blocks of rows of about 1e9 multiply-adds each, each
+    // block's product made a block of columns at a time
+    // (ProductPieces::crossProduct), the cancel flag checked between blocks
+    // and pieces: one product of a tall matrix would keep a cancelled run
+    // busy for seconds, one block a busy machine's core for half a second.
+    // False once cancelled.
     static bool gram(const arma::mat& A, const KVB_OrvaneDLL_Control_Data* control, arma::mat& G);
 };
 

@@ -3,10 +3,12 @@
 #include <QCoreApplication>
 
 #include <cmath>
+#include <functional>
 
 #include "algorithms/FreedMemory.h"
 #include "algorithms/ResultText.h"
 #include "algorithms/models/ModelStatistics.h"
+#include "algorithms/models/ProductPieces.h"
 #include "algorithms/models/TruncatedSvd.h"
 
 namespace KVB {
@@ -63,6 +65,20 @@ bool stopped(const KVB_OrvaneDLL_Control_Data* control, QString& message)
         return false;
     message = cancelledMessage();
     return true;
+}
+
+// The factor algorithms build each component on the last: their products
+// over X are taken in pieces on one BLAS thread only, where the pieces give
+// the whole product's values (ProductPieces).
+constexpr auto kOneBlasThread = Models::ProductPieces::Threads::OneBlasThread;
+
+// stopped() as the products over X ask it between their pieces
+// (ProductPieces); nothing to ask without a control record.
+std::function<bool()> askBetweenPieces(const KVB_OrvaneDLL_Control_Data* control, QString& message)
+{
+    if (!control)
+        return {};
+    return [control, &message]() { return !stopped(control, message); };
 }
 
 bool checkSizes(const arma::mat& Xp, const arma::mat* Yp, int nComponents, QString& message)
@@ -154,7 +170,13 @@ Result plsNipals(const arma::mat& Xp, const arma::mat& Yp, int A, LatentFactors&
     const double xNorm = arma::norm(Xp, "fro"), sNorm0 = xNorm * arma::norm(Yp, "fro");
     f.T.set_size(n, A); f.P.set_size(p, A); f.W.set_size(p, A); f.R.set_size(p, A);
     f.Q.set_size(m, A); f.U.set_size(n, A); f.tt.set_size(A);
-    arma::mat S = Xp.t() * Yp;   // X_a'Y_a, deflated below
+    // The norm, the cross-product and each component's two products take a
+    // pass over X each: a cancel is seen between them, and between the
+    // pieces of the products.
+    const std::function<bool()> ask = askBetweenPieces(control, message);
+    arma::mat S;   // X_a'Y_a, deflated below
+    if (!Models::ProductPieces::transposedProduct(Xp, Yp, S, ask, kOneBlasThread))
+        return ResultCancelled;
     arma::mat Ya = Yp;
     for (int a = 0; a < A; ++a) {
         if (stopped(control, message))
@@ -171,7 +193,9 @@ Result plsNipals(const arma::mat& Xp, const arma::mat& Yp, int A, LatentFactors&
         const arma::mat Tk(f.T.memptr(), n, k, false, true), Pk(f.P.memptr(), p, k, false, true);
         const arma::mat Rk(f.R.memptr(), p, k, false, true);
         // t = X_a w with X_a = Xp - T P'
-        arma::vec t = Xp * w;
+        arma::vec t;
+        if (!Models::ProductPieces::product(Xp, w, t, ask))
+            return ResultCancelled;
         if (a > 0)
             t -= Tk * (Pk.t() * w);
         const double tt = arma::dot(t, t);
@@ -179,11 +203,9 @@ Result plsNipals(const arma::mat& Xp, const arma::mat& Yp, int A, LatentFactors&
             message = tooFewDirections(A, a);
             return ResultError;
         }
-        // Each of the component's two passes over X can take a large part
-        // of a second on a big set: a cancel is seen between them too.
-        if (stopped(control, message))
+        arma::vec pa;
+        if (!Models::ProductPieces::transposedProduct(Xp, t, pa, ask))
             return ResultCancelled;
-        arma::vec pa = Xp.t() * t;
         if (a > 0)
             pa -= Pk * (Tk.t() * t);
         pa /= tt;
@@ -207,7 +229,13 @@ Result plsSimpls(const arma::mat& Xp, const arma::mat& Yp, int A, LatentFactors&
     const double xNorm = arma::norm(Xp, "fro"), sNorm0 = xNorm * arma::norm(Yp, "fro");
     f.T.set_size(n, A); f.P.set_size(p, A); f.R.set_size(p, A); f.Q.set_size(m, A); f.tt.set_size(A);
     arma::mat V(p, A);   // orthonormal basis of the loadings
-    arma::mat S = Xp.t() * Yp;
+    // The norm, the cross-product and each component's two products take a
+    // pass over X each: a cancel is seen between them, and between the
+    // pieces of the products.
+    const std::function<bool()> ask = askBetweenPieces(control, message);
+    arma::mat S;
+    if (!Models::ProductPieces::transposedProduct(Xp, Yp, S, ask, kOneBlasThread))
+        return ResultCancelled;
     for (int a = 0; a < A; ++a) {
         if (stopped(control, message))
             return ResultCancelled;
@@ -217,7 +245,9 @@ Result plsSimpls(const arma::mat& Xp, const arma::mat& Yp, int A, LatentFactors&
         }
         arma::vec r = dominantDirection(S);
         r *= signOf(S.t() * r);
-        arma::vec t = Xp * r;
+        arma::vec t;
+        if (!Models::ProductPieces::product(Xp, r, t, ask))
+            return ResultCancelled;
         if (a > 0) {
             // In exact arithmetic t is orthogonal to the earlier scores;
             // remove what rounding left, and the same combination from r
@@ -234,7 +264,10 @@ Result plsSimpls(const arma::mat& Xp, const arma::mat& Yp, int A, LatentFactors&
             message = tooFewDirections(A, a);
             return ResultError;
         }
-        const arma::vec pa = Xp.t() * t / tt;
+        arma::vec pa;
+        if (!Models::ProductPieces::transposedProduct(Xp, t, pa, ask))
+            return ResultCancelled;
+        pa /= tt;
         const arma::vec q = Yp.t() * t / tt;
         arma::vec v = pa;
         if (a > 0) {
@@ -297,12 +330,17 @@ Result kernelOnCrossProducts(const arma::mat& C, arma::mat XY, int A, LatentFact
 }
 
 // The scores, their sums of squares and the Y scores from the data, once
-// the weights R and the Y loadings Q are known.
-void completeFromData(const arma::mat& Xp, const arma::mat& Yp, LatentFactors& f)
+// the weights R and the Y loadings Q are known; the scores' product over
+// the data a piece at a time (false, with the message set, once cancelled).
+bool completeFromData(const arma::mat& Xp, const arma::mat& Yp, LatentFactors& f, QString& message,
+                      const KVB_OrvaneDLL_Control_Data* control)
 {
-    f.T = Xp * f.R;
+    if (!Models::ProductPieces::product(Xp, f.R, f.T, askBetweenPieces(control, message),
+                                        Models::ProductPieces::Threads::AnyBlasThreads))
+        return false;
     f.tt = arma::sum(arma::square(f.T), 0).t();
     f.U = yScores(Yp, f.T, f.Q);
+    return true;
 }
 
 // Wide kernel (Rannar, Lindgren, Geladi & Wold (1994), J. Chemometrics 8,
@@ -371,8 +409,7 @@ Result plsWideKernel(const arma::mat& Xp, const arma::mat& Yp, int A, LatentFact
         const auto prev = arma::span(0, a - 1);
         f.R.col(a) -= f.R.cols(prev) * (f.P.cols(prev).t() * f.W.col(a));
     }
-    completeFromData(Xp, Yp, f);
-    return ResultOk;
+    return completeFromData(Xp, Yp, f, message, control) ? ResultOk : ResultCancelled;
 }
 
 Result plsKernel(const arma::mat& Xp, const arma::mat& Yp, int A, LatentFactors& f, QString& message,
@@ -380,11 +417,15 @@ Result plsKernel(const arma::mat& Xp, const arma::mat& Yp, int A, LatentFactors&
 {
     if (Xp.n_cols > Xp.n_rows)
         return plsWideKernel(Xp, Yp, A, f, message, control);
-    if (stopped(control, message))
+    // X'X of a large set is the longest single product of any fit: its
+    // upper triangle is made a block of columns at a time.
+    const std::function<bool()> ask = askBetweenPieces(control, message);
+    arma::mat XtX, XtY;
+    if (!Models::ProductPieces::crossProduct(Xp, XtX, ask) || !Models::ProductPieces::transposedProduct(Xp, Yp, XtY, ask, kOneBlasThread))
         return ResultCancelled;
-    const Result r = kernelOnCrossProducts(Xp.t() * Xp, Xp.t() * Yp, A, f, message, control);
-    if (r == ResultOk)
-        completeFromData(Xp, Yp, f);
+    const Result r = kernelOnCrossProducts(XtX, XtY, A, f, message, control);
+    if (r == ResultOk && !completeFromData(Xp, Yp, f, message, control))
+        return ResultCancelled;
     return r;
 }
 
@@ -397,6 +438,8 @@ Result fitPls(const arma::mat& Xp, const arma::mat& Yp, int nComponents, PLS1::P
     if (!checkSizes(Xp, &Yp, nComponents, message))
         return ResultError;
     const double sx = safeScale(Xp), sy = safeScale(Yp);
+    if (stopped(control, message))   // the scale took a pass over X
+        return ResultCancelled;
     if (sx != 1.0 || sy != 1.0) {
         const Result r = fitPls(Xp / sx, Yp / sy, nComponents, algorithm, out, message, control);
         if (r == ResultOk)
@@ -435,8 +478,10 @@ Result fitPlsKernel(const arma::mat& XtX, const arma::mat& XtY, const arma::mat&
         out = LatentFactors();
         return r;
     }
-    if (!Xp.is_empty())
-        completeFromData(Xp, Yp, out);
+    if (!Xp.is_empty() && !completeFromData(Xp, Yp, out, message, control)) {
+        out = LatentFactors();
+        return ResultCancelled;
+    }
     return ResultOk;
 }
 

@@ -275,7 +275,10 @@ void calibrationStatistics(const arma::mat& Xp, const arma::mat& Y, const arma::
     // data takes a good part of a second on one thread: the flag is seen
     // between them.
     const auto carryOn = [&params]() { return waitWhilePaused(params.control); };
-    if (!carryOn() || !ModelStats::xResidualSS(Xp, f.T, f.P, sampleSS, varSS, sc.x, sc.x, threads, carryOn))
+    // The same for the routines that take the passes apart for it (nothing
+    // to ask without a control record).
+    const std::function<bool()> asked = params.control ? std::function<bool()>(carryOn) : std::function<bool()>();
+    if (!carryOn() || !ModelStats::xResidualSS(Xp, f.T, f.P, sampleSS, varSS, sc.x, sc.x, threads, asked))
         return;
     r.xSampleQ = squaredBack(sampleSS, sc.x, r);
     r.xSampleResidualVar = squaredBack(sampleSS / double(p), sc.x, r);
@@ -352,10 +355,9 @@ void calibrationStatistics(const arma::mat& Xp, const arma::mat& Y, const arma::
     }
 
     // Selectivity ratio (Rajalahti et al. 2009) of each coefficient vector;
-    // |x_j|^2 in units of sc.x^2, as varSS.
-    if (!waitWhilePaused(params.control))
-        return;
-    r.selectivityRatio = ModelStats::selectivityRatio(Xp, r.weightedCoefficients.t(), varSS.row(0), sc.x);
+    // |x_j|^2 in units of sc.x^2, as varSS. Its two products over the data
+    // see the flag between their pieces.
+    r.selectivityRatio = ModelStats::selectivityRatio(Xp, r.weightedCoefficients.t(), varSS.row(0), sc.x, asked);
 }
 
 struct FoldAccumulators

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <limits>
 
+#include "algorithms/models/ProductPieces.h"
 #include "algorithms/models/WorkerThreads.h"
 
 namespace KVB {
@@ -22,6 +23,11 @@ const char* const kDiagnosticNames[kDiagnosticCount] = {
 const char* const kValidationNames[kValidationCount] = {"RMSEP", "R2P", "Bias P", "SEP", "Slope P", "Offset P"};
 
 namespace {
+
+// The statistics' products over the data are used once: pieces on any
+// number of BLAS threads (ProductPieces).
+constexpr auto anyThreads = Models::ProductPieces::Threads::AnyBlasThreads;
+
 const double kNaN = std::numeric_limits<double>::quiet_NaN();
 }
 
@@ -210,7 +216,9 @@ bool xResidualSS(const arma::mat& XpIn, const arma::mat& TIn, const arma::mat& P
     const arma::uword n = Xp.n_rows, p = Xp.n_cols, block = 1024, blocks = (n + block - 1) / block;
     arma::mat partial(p, blocks);
     double* rows = sampleSS.colptr(0);
-    Models::WorkerThreads::runTasks(blocks, std::max(1, threads), [&](size_t b, int) {
+    const bool summed = Models::WorkerThreads::runTasks(blocks, std::max(1, threads), [&](size_t b, int) {
+        if (stopped())
+            return false;
         const arma::uword r0 = arma::uword(b) * block, r1 = std::min(n, r0 + block);
         std::fill(rows + r0, rows + r1, 0.0);
         double* cols = partial.colptr(arma::uword(b));
@@ -226,6 +234,8 @@ bool xResidualSS(const arma::mat& XpIn, const arma::mat& TIn, const arma::mat& P
         }
         return true;
     });
+    if (!summed)
+        return false;
     for (arma::uword j = 0; j < p; ++j) {
         double c = 0.0;
         for (arma::uword b = 0; b < blocks; ++b)
@@ -247,10 +257,15 @@ bool xResidualSS(const arma::mat& XpIn, const arma::mat& TIn, const arma::mat& P
     const arma::mat MP = P.t() * P, MT = T.t() * T;
     const arma::mat upperP = A > 1 ? arma::mat(arma::trimatu(MP, 1)) : arma::mat(A, A, arma::fill::zeros);
     const arma::mat upperT = A > 1 ? arma::mat(arma::trimatu(MT, 1)) : arma::mat(A, A, arma::fill::zeros);
-    const arma::mat rowSteps = 2.0 * (T * upperP - Xp * P) + T.each_row() % MP.diag().t();
-    if (stopped())
+    // The products over Xp a piece at a time when there is a flag to see.
+    arma::mat XP, XtT;
+    if (!Models::ProductPieces::product(Xp, P, XP, carryOn, anyThreads))
         return false;
-    const arma::mat colSteps = 2.0 * (P * upperT - Xp.t() * T) + P.each_row() % MT.diag().t();
+    const arma::mat rowSteps = 2.0 * (T * upperP - XP) + T.each_row() % MP.diag().t();
+    XP.reset();
+    if (!Models::ProductPieces::transposedProduct(Xp, T, XtT, carryOn, anyThreads))
+        return false;
+    const arma::mat colSteps = 2.0 * (P * upperT - XtT) + P.each_row() % MT.diag().t();
     for (arma::uword a = 0; a < A; ++a) {
         sampleSS.col(a + 1) = arma::clamp(sampleSS.col(a) + T.col(a) % rowSteps.col(a), 0.0, arma::datum::inf);
         variableSS.row(a + 1) = arma::clamp(variableSS.row(a) + (P.col(a) % colSteps.col(a)).t(), 0.0, arma::datum::inf);
@@ -405,15 +420,19 @@ arma::mat variableLeverage(const arma::mat& W)
     return arma::cumsum(W2, 1).t();
 }
 
-arma::mat selectivityRatio(const arma::mat& Xp, const arma::mat& B, const arma::rowvec& xss, double scale)
+arma::mat selectivityRatio(const arma::mat& Xp, const arma::mat& B, const arma::rowvec& xss, double scale,
+                           const std::function<bool()>& carryOn)
 {
     arma::rowvec bNorm = columnNorms(B).t();
     bNorm.elem(arma::find(bNorm == 0.0)).ones();
-    arma::mat Ttp = Xp * B;
+    arma::mat Ttp, Ptp;
+    if (!Models::ProductPieces::product(Xp, B, Ttp, carryOn, anyThreads))
+        return arma::mat();
     Ttp.each_row() /= bNorm * scale;   // in units of scale, like xss
     arma::rowvec ttp = arma::sum(arma::square(Ttp), 0);
     ttp.elem(arma::find(ttp == 0.0)).ones();
-    arma::mat Ptp = Xp.t() * Ttp;
+    if (!Models::ProductPieces::transposedProduct(Xp, Ttp, Ptp, carryOn, anyThreads))
+        return arma::mat();
     Ptp.each_row() /= ttp * scale;
     arma::mat expl = arma::square(Ptp);
     expl.each_row() %= ttp;

@@ -110,8 +110,10 @@ arma::mat t2Ellipse(const arma::vec& scoreSd, int n, bool fForm);
 // `threads` threads; the same sums on any number of them) instead of
 // forming the residuals; the rounding error is of the order of
 // 1e-16 * sum x_ij^2 per sum, and sums are clamped at 0. `carryOn`, when
-// given, is asked between those passes: false from it stops the work, and
-// the call returns false with the sums unfinished.
+// given, is asked between those passes, between the blocks of rows of the
+// first and between the pieces of the products (ProductPieces, the same
+// values on one BLAS thread): false from it stops the work, and the call
+// returns false with the sums unfinished.
 bool xResidualSS(const arma::mat& Xp, const arma::mat& T, const arma::mat& P, arma::mat& sampleSS,
                  arma::mat& variableSS, double scale = 1.0, double tScale = 1.0, int threads = 1,
                  const std::function<bool()>& carryOn = {});
@@ -191,7 +193,10 @@ arma::mat variableLeverage(const arma::mat& W);
 // t't p_tp,j^2 over the residual |x_j|^2 - t't p_tp,j^2. xss holds |x_j|^2
 // in units of scale^2 (the sums of Xp / scale, see xResidualSS). K x p; 0
 // where a figure is not finite, the residual kept above 1e-14 |x_j|^2.
-arma::mat selectivityRatio(const arma::mat& Xp, const arma::mat& B, const arma::rowvec& xss, double scale = 1.0);
+// `carryOn`, when given, is asked between the pieces of the two products
+// over Xp (ProductPieces); once it answers false the result is empty.
+arma::mat selectivityRatio(const arma::mat& Xp, const arma::mat& B, const arma::rowvec& xss, double scale = 1.0,
+                           const std::function<bool()>& carryOn = {});
 
 } // namespace ModelStats
 } // namespace KVB
