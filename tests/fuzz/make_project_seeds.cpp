@@ -16,8 +16,9 @@
 // pretreated by MSC and a Savitzky-Golay derivative (the methods that made
 // its data, with MSC's fitted reference, under its copy of the data) that
 // applies both again and OSC in its own batch, a PLS model on those data
-// whose own batch keeps 5 of their variables by VIP first, and K-means
-// models of the
+// whose own batch keeps 5 of their variables by VIP first, a PLS model of
+// spectra cut to some of their columns (the cut under its copy of the data),
+// and K-means models of the
 // standardized Euclidean and Mahalanobis distances (their stored weights). A
 // model's result plots and new-sample results are files of their own (each
 // plot type once), so that the files stay short. Each of these files must
@@ -53,6 +54,8 @@
 #include "nodes/predict/NodeCommandModelTransfer.h"
 #include "nodes/predict/NodeNewSampleResult.h"
 #include "nodes/varsel/NodeCommandVarSelVIPPLS.h"
+#include "nodes/commands/MakingMethods.h"
+#include "nodes/matrix/NodeMatrixColSet.h"
 #include "algorithms/pretreat/Pdist.h"
 
 using namespace KVB;
@@ -275,6 +278,29 @@ bool writeCheckedParts(Seeds& seeds, NodeMatrix* values, NodeMatrix* classes, No
                        {QStringLiteral("property")});
     if (!model || !seeds.write(std::move(model), QStringLiteral("model_selected_pls")))
         return false;
+
+    // A model of data cut to some of their columns: its record starts with
+    // the cut, by variable.
+    {
+        QVector<int> cols;
+        for (int c = 2; c + 2 < values->getMatCol(); ++c)
+            cols << c;
+        NodeMatrixColSet set(QStringLiteral("middle columns"), values, cols);
+        std::unique_ptr<NodeMatrix> cut(set.Convert2Matrix());
+        if (!cut || !MakingMethods::record(&set, *cut))
+            return false;
+        NodeBatchTreatment onCut;
+        auto* cutCommand = new NodeCommandModelPLS(&onCut);
+        ModelParms c = cutCommand->parms();
+        c.maxPC = 3;
+        c.fold = 6;
+        if (!cutCommand->setParms(c))
+            return false;
+        model = fitThrough(onCut, cut.get(), nullptr, unknown, QStringLiteral("PLS on cut columns"),
+                           {QStringLiteral("property")});
+        if (!model || !seeds.write(std::move(model), QStringLiteral("model_cut_columns_pls")))
+            return false;
+    }
 
     for (const int distance : {int(Gfun::StandardizedEuclidean), int(Gfun::Mahalanobis)}) {
         NodeBatchTreatment kmeans;
