@@ -243,8 +243,8 @@ void TestPretreatDialogs::newParametersRedrawOnlyTheProcessedPreview()
     QCOMPARE(processed.size(), 4);
     const arma::mat before = *dialog.heldResult()->getMat();
     dialog.panel()->mSpinPolyOrder->setValue(dialog.panel()->mSpinPolyOrder->value() + 1);
-    // Same data: the original curves stay; the processed ones are new and
-    // show the new result.
+    // Same data: the original curves stay; the processed ones show the new
+    // result.
     QCOMPARE(dialog.originalPlot()->itemList(QwtPlotItem::Rtti_PlotCurve), original);
     const QwtPlotItemList now = dialog.processedPlot()->itemList(QwtPlotItem::Rtti_PlotCurve);
     QCOMPARE(now.size(), 4);
