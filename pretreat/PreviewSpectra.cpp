@@ -43,17 +43,24 @@ void PreviewSpectra::setValues(const arma::mat& rows)
     double* low = m_low.memptr();
     double* high = m_high.memptr();
     double* sum = check.data();
-    for (arma::uword k = 0; k < n; ++k) {
-        const double* from = rows.colptr(k);
-        double* to = m_values.colptr(k);
-        for (arma::uword s = 0; s < m; ++s) {
-            const double v = from[s];
-            to[s] = v;
-            low[s] = v < low[s] ? v : low[s];
-            high[s] = v > high[s] ? v : high[s];
-            sum[s] += v - v;
+    // In blocks of 64 spectra on every allowed thread: no two threads share
+    // a cache line of the bounds.
+    const int blocks = int((m + 63) / 64);
+    const int minBlocks = std::max(1, int(std::ceil(250000.0 * blocks / std::max(1.0, double(m) * double(n)))));
+    KVB::parallelFor(blocks, KVB::allowedThreadCount(), minBlocks, [&](int b0, int b1) {
+        const arma::uword first = arma::uword(b0) * 64, end = std::min(m, arma::uword(b1) * 64);
+        for (arma::uword k = 0; k < n; ++k) {
+            const double* from = rows.colptr(k);
+            double* to = m_values.colptr(k);
+            for (arma::uword s = first; s < end; ++s) {
+                const double v = from[s];
+                to[s] = v;
+                low[s] = v < low[s] ? v : low[s];
+                high[s] = v > high[s] ? v : high[s];
+                sum[s] += v - v;
+            }
         }
-    }
+    });
     m_allFinite.assign(m, 1);
     for (arma::uword s = 0; s < m; ++s) {
         if (check[s] == 0.0)
