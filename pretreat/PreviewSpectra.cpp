@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <mutex>
 #include <vector>
 
 PreviewSpectra::PreviewSpectra(const arma::mat& rows, const QVector<QColor>& colours)
@@ -43,22 +44,32 @@ void PreviewSpectra::setValues(const arma::mat& rows)
     double* low = m_low.memptr();
     double* high = m_high.memptr();
     double* sum = check.data();
-    // In blocks of 64 spectra on every allowed thread: no two threads share
-    // a cache line of the bounds.
-    const int blocks = int((m + 63) / 64);
-    const int minBlocks = std::max(1, int(std::ceil(250000.0 * blocks / std::max(1.0, double(m) * double(n)))));
-    KVB::parallelFor(blocks, KVB::allowedThreadCount(), minBlocks, [&](int b0, int b1) {
-        const arma::uword first = arma::uword(b0) * 64, end = std::min(m, arma::uword(b1) * 64);
-        for (arma::uword k = 0; k < n; ++k) {
-            const double* from = rows.colptr(k);
-            double* to = m_values.colptr(k);
-            for (arma::uword s = first; s < end; ++s) {
+    // In runs of points on every allowed thread, each reading and writing
+    // one stretch of memory with bounds of its own, joined after.
+    std::mutex joining;
+    const double work = double(m) * double(n);
+    const int minPoints = std::max(1, int(std::ceil(250000.0 * double(n) / std::max(1.0, work))));
+    KVB::parallelFor(int(n), KVB::allowedThreadCount(), minPoints, [&](int k0, int k1) {
+        std::vector<double> runLow(m, inf), runHigh(m, -inf), runSum(m, 0.0);
+        double* __restrict lo = runLow.data();
+        double* __restrict hi = runHigh.data();
+        double* __restrict su = runSum.data();
+        for (arma::uword k = arma::uword(k0); k < arma::uword(k1); ++k) {
+            const double* __restrict from = rows.colptr(k);
+            double* __restrict to = m_values.colptr(k);
+            for (arma::uword s = 0; s < m; ++s) {
                 const double v = from[s];
                 to[s] = v;
-                low[s] = v < low[s] ? v : low[s];
-                high[s] = v > high[s] ? v : high[s];
-                sum[s] += v - v;
+                lo[s] = v < lo[s] ? v : lo[s];
+                hi[s] = v > hi[s] ? v : hi[s];
+                su[s] += v - v;
             }
+        }
+        const std::lock_guard<std::mutex> lock(joining);
+        for (arma::uword s = 0; s < m; ++s) {
+            low[s] = std::min(low[s], lo[s]);
+            high[s] = std::max(high[s], hi[s]);
+            sum[s] += su[s];
         }
     });
     m_allFinite.assign(m, 1);
@@ -187,9 +198,13 @@ void PreviewSpectra::paint(QPainter* painter, const QwtScaleMap& xMap, const Qwt
         const std::size_t size = static_cast<std::size_t>(m);
         // Per spectrum: bounds of the values over the column (the points
         // that lie on it), of the pixel positions of the parts of segments
-        // that cross it, and the pixel positions of two points.
+        // that cross it, and the pixel positions of their bounds.
         std::vector<double> lowValue(size), highValue(size), lowPixel(size), highPixel(size);
         std::vector<double> y0Pixel(size), y1Pixel(size);
+        // The last segment that crossed columns: its first point and its
+        // slope per spectrum, in pixels.
+        std::vector<double> segmentStart(size), segmentSlope(size);
+        int segment = -1;
         // The rows of the column a later spectrum has taken already.
         const int words = (height + 63) / 64;
         std::vector<quint64> taken(static_cast<std::size_t>(words));
@@ -225,20 +240,27 @@ void PreviewSpectra::paint(QPainter* painter, const QwtScaleMap& xMap, const Qwt
                     continue;
                 }
                 // A segment that crosses columns: the part of it over this
-                // column, in pixels as the lines are drawn.
-                toPixels(m_values.colptr(arma::uword(k)), y0Pixel.data(), m);
-                toPixels(m_values.colptr(arma::uword(k + 1)), y1Pixel.data(), m);
+                // column, in pixels as the lines are drawn. It crosses the
+                // next column too, so its start and slope are kept.
                 const double x0 = px[std::size_t(k)], x1 = px[std::size_t(k + 1)];
+                if (k != segment) {
+                    segment = k;
+                    toPixels(m_values.colptr(arma::uword(k)), segmentStart.data(), m);
+                    toPixels(m_values.colptr(arma::uword(k + 1)), segmentSlope.data(), m);
+                    const double dx = x1 - x0;
+                    const double* __restrict y0 = segmentStart.data();
+                    double* __restrict slope = segmentSlope.data();
+                    for (int s = 0; s < m; ++s)
+                        slope[s] = (slope[s] - y0[s]) / dx;
+                }
                 const double a = std::max(double(c), std::min(x0, x1)) - x0;
                 const double b = std::min(double(c + 1), std::max(x0, x1)) - x0;
-                const double dx = x1 - x0;
-                const double* __restrict y0 = y0Pixel.data();
-                const double* __restrict y1 = y1Pixel.data();
+                const double* __restrict y0 = segmentStart.data();
+                const double* __restrict slope = segmentSlope.data();
                 double* __restrict pl = lowPixel.data();
                 double* __restrict ph = highPixel.data();
                 for (int s = 0; s < m; ++s) {
-                    const double slope = (y1[s] - y0[s]) / dx;
-                    const double ya = y0[s] + slope * a, yb = y0[s] + slope * b;
+                    const double ya = y0[s] + slope[s] * a, yb = y0[s] + slope[s] * b;
                     const double l = ya < yb ? ya : yb, h = ya < yb ? yb : ya;
                     pl[s] = l < pl[s] ? l : pl[s];
                     ph[s] = h > ph[s] ? h : ph[s];
