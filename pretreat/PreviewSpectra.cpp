@@ -4,6 +4,7 @@
 #include <QPaintDevice>
 #include <QPaintEngine>
 #include <QPainter>
+#include <QtAlgorithms>
 
 #include <qwt_scale_map.h>
 
@@ -288,14 +289,25 @@ void PreviewSpectra::paint(QPainter* painter, const QwtScaleMap& xMap, const Qwt
                 int last = int(std::max(y0, y1) + 0.5 + limit) - int(limit);
                 first = std::max(first, 0);
                 last = std::min(last, height - 1);
-                for (int row = first; row <= last; ++row) {
-                    quint64& word = taken[std::size_t(row >> 6)];
-                    const quint64 bit = quint64(1) << (row & 63);
-                    if (word & bit)
+                if (first > last)
+                    return;
+                // Word by word of the rows: only the rows still free are written.
+                const int lastWord = last >> 6;
+                for (int w = first >> 6; w <= lastWord; ++w) {
+                    quint64 mask = ~quint64(0);
+                    if (w == first >> 6)
+                        mask &= ~quint64(0) << (first & 63);
+                    if (w == lastWord)
+                        mask &= ~quint64(0) >> (63 - (last & 63));
+                    quint64 fresh = mask & ~taken[std::size_t(w)];
+                    if (!fresh)
                         continue;
-                    word |= bit;
-                    --freeRows;
-                    bits[std::ptrdiff_t(row) * stride + c] = colour;
+                    taken[std::size_t(w)] |= fresh;
+                    freeRows -= int(qPopulationCount(fresh));
+                    for (; fresh; fresh &= fresh - 1) {
+                        const int row = w * 64 + int(qCountTrailingZeroBits(fresh));
+                        bits[std::ptrdiff_t(row) * stride + c] = colour;
+                    }
                 }
             };
             // The last spectrum lies on top: it fills first, and an earlier
