@@ -267,6 +267,10 @@ bool PretreatBaseDialog::runCommand(NodeMatrix* input, NodeCommandPretreat* comm
 {
     if (!input || !command)
         return false;
+    // The held result is of other data or parameters whatever this run
+    // gives: it goes first, so that the copy reuses its memory.
+    m_lastRunFailed = true;
+    dropResult();
     std::unique_ptr<NodeMatrix> copy;
     const int type = input->GetNodeType();
     if (type == NodeType::Matrix) {
@@ -417,14 +421,24 @@ void PretreatBaseDialog::showPreviews(int state)
 void PretreatBaseDialog::drawPreviewCurves(const NodeMatrix* matrix, QwtPlot* plot, QwtPlotZoomerEx* zoomer)
 {
     plot->setAutoReplot(false);
-    plot->detachItems(QwtPlotItem::Rtti_PlotCurve, true);
+    std::shared_ptr<PreviewSpectra>& shown = plot == m_plotOrigin ? m_originSpectra : m_transformSpectra;
     const arma::mat* values = matrix->getMat();
-    if (values && values->n_cols > 0 && values->n_rows > 0) {
-        // One curve per spectrum over one shared copy of the values; on
-        // screen the first curve draws them all at once.
-        auto spectra = std::make_shared<const PreviewSpectra>(*values, m_colors);
-        for (int r = 0; r < spectra->count(); ++r)
-            (new PreviewCurve(spectra, r))->attach(plot);
+    const bool any = values && values->n_cols > 0 && values->n_rows > 0;
+    if (any && shown && shown->count() == int(values->n_rows)
+        && plot->itemList(QwtPlotItem::Rtti_PlotCurve).size() == shown->count()) {
+        // As many spectra as the curves show: they take the new values in
+        // the storage they read from.
+        shown->setValues(*values);
+    } else {
+        plot->detachItems(QwtPlotItem::Rtti_PlotCurve, true);
+        shown.reset();
+        if (any) {
+            // One curve per spectrum over one shared copy of the values; on
+            // screen the first curve draws them all at once.
+            shown = std::make_shared<PreviewSpectra>(*values, m_colors);
+            for (int r = 0; r < shown->count(); ++r)
+                (new PreviewCurve(shown, r))->attach(plot);
+        }
     }
     plot->setAxisAutoScale(QwtPlot::xBottom);
     plot->setAxisAutoScale(QwtPlot::yLeft);

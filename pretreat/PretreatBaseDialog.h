@@ -8,6 +8,9 @@
 #include <QStringList>
 #include <QVector>
 
+#include <memory>
+
+class PreviewSpectra;
 class QAbstractItemModel;
 class QCheckBox;
 class QDialogButtonBox;
@@ -151,6 +154,10 @@ protected:
     KVB::Interfaces::NodeMatrix* m_result = nullptr;
 
 private:
+    // The values each preview's curves read (see drawPreviewCurves).
+    std::shared_ptr<PreviewSpectra> m_originSpectra;
+    std::shared_ptr<PreviewSpectra> m_transformSpectra;
+
     void showPreviews(int state);
     void drawPreviewCurves(const KVB::Interfaces::NodeMatrix* matrix, QwtPlot* plot, QwtPlotZoomerEx* zoomer);
     QwtPlot* makePlot(QGroupBox* box, int minHeight, QwtPlotZoomerEx*& zoomer);

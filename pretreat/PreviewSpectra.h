@@ -7,26 +7,36 @@
 
 #include <armadillo>
 
+#include <vector>
+
 class QPainter;
 class QRectF;
 class QwtScaleMap;
 
 // The spectra a pretreatment preview shows, one line per row of a matrix
 // over the running numbers 1 .. columns, each in its colour (the colours in
-// turn), kept once for all the preview's curves: the values with each
-// spectrum contiguous, and their bounds. On a raster painter it draws every
-// spectrum at once into one image, column of pixels by column of pixels, in
-// strips of columns on every allowed thread, writing the pieces of a line
-// that fall on one column as one span: what makes thousands of long spectra
-// cheap to redraw.
+// turn), kept once for all the preview's curves: the values as the matrix
+// holds them (rows are spectra, so the values of one point of every
+// spectrum lie together), and each spectrum's bounds. New values of the same
+// size go into the same storage. On a raster painter it draws every spectrum
+// at once into one image, one column of pixels at a time, in strips of
+// columns on every allowed thread: each spectrum covers a column with the
+// least to the greatest position of its line over that column (what the
+// 1-pixel line would fill there), found for all spectra together, and the
+// spectra are laid from the last down, each filling only the pixels not yet
+// taken. What makes thousands of long spectra cheap to redraw.
 class PreviewSpectra
 {
 public:
     PreviewSpectra(const arma::mat& rows, const QVector<QColor>& colours);
 
-    int count() const { return int(m_values.n_cols); }
-    int points() const { return int(m_values.n_rows); }
-    double value(int spectrum, int point) const { return m_values(arma::uword(point), arma::uword(spectrum)); }
+    // Takes new values (spectra in rows), reusing the storage when the size
+    // is the same; the next paint draws them afresh.
+    void setValues(const arma::mat& rows);
+
+    int count() const { return int(m_values.n_rows); }
+    int points() const { return int(m_values.n_cols); }
+    double value(int spectrum, int point) const { return m_values(arma::uword(spectrum), arma::uword(point)); }
     QColor colour(int spectrum) const;
     // The least and greatest finite value of a spectrum; false when it has none.
     bool bounds(int spectrum, double& low, double& high) const;
@@ -50,8 +60,9 @@ private:
     };
     mutable Drawn m_drawn;
 
-    arma::mat m_values;     // points x spectra: spectrum s is column s
+    arma::mat m_values;     // spectra x points: spectrum s is row s
     arma::vec m_low;
     arma::vec m_high;
+    std::vector<char> m_allFinite;     // per spectrum: no point breaks its line
     QVector<QRgb> m_colours;
 };

@@ -18,6 +18,8 @@
 #include <armadillo>
 
 #include <cmath>
+#include <limits>
+#include <vector>
 
 #include "support/ModalDriver.h"
 #include "algorithms/OrvaneDLLSwitches.h"
@@ -66,6 +68,62 @@ NodeBase* folderOf(NodeMatrix* m, int type)
     return m->GetSubNode(type, false);
 }
 
+// The preview's lines drawn the plain way, one spectrum after another and
+// one segment after another: each piece of a line that falls on a column of
+// pixels fills that column from its least to its greatest position (rounded
+// to rows), a point that is not finite breaks the line, and a point
+// followed by a break is drawn alone.
+QImage plainDrawing(const arma::mat& values, const QVector<QColor>& colours, const QwtScaleMap& xMap,
+                    const QwtScaleMap& yMap, int width, int height)
+{
+    QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    const double limit = 4.0 * (width + height) + 16.0;
+    auto clampPixel = [limit](double v) { return std::max(-limit, std::min(limit, v)); };
+    auto fill = [&](int column, double y0, double y1, const QColor& colour) {
+        if (column < 0 || column >= width)
+            return;
+        const int top = std::max(int(std::min(y0, y1) + 0.5 + limit) - int(limit), 0);
+        const int bottom = std::min(int(std::max(y0, y1) + 0.5 + limit) - int(limit), height - 1);
+        for (int row = top; row <= bottom; ++row)
+            image.setPixelColor(column, row, colour);
+    };
+    const int n = int(values.n_cols);
+    std::vector<double> px(static_cast<std::size_t>(n));
+    for (int k = 0; k < n; ++k)
+        px[std::size_t(k)] = clampPixel(xMap.transform(double(k + 1)));
+    for (arma::uword s = 0; s < values.n_rows; ++s) {
+        const QColor colour = colours.at(int(s) % colours.size());
+        std::vector<double> py(static_cast<std::size_t>(n));
+        for (int k = 0; k < n; ++k)
+            py[std::size_t(k)] = std::isfinite(values(s, arma::uword(k)))
+                                     ? clampPixel(yMap.transform(values(s, arma::uword(k))))
+                                     : std::numeric_limits<double>::quiet_NaN();
+        for (int k = 0; k < n; ++k) {
+            const double x0 = px[std::size_t(k)], y0 = py[std::size_t(k)];
+            if (std::isnan(y0))
+                continue;
+            if (k + 1 >= n || std::isnan(py[std::size_t(k + 1)])) {
+                fill(int(std::floor(x0)), y0, y0, colour);
+                continue;
+            }
+            const double x1 = px[std::size_t(k + 1)], y1 = py[std::size_t(k + 1)];
+            const int c0 = int(std::floor(std::min(x0, x1))), c1 = int(std::floor(std::max(x0, x1)));
+            if (c0 == c1) {
+                fill(c0, y0, y1, colour);
+                continue;
+            }
+            const double slope = (y1 - y0) / (x1 - x0);
+            for (int c = std::max(c0, 0); c <= std::min(c1, width - 1); ++c) {
+                const double a = std::max(double(c), std::min(x0, x1));
+                const double b = std::min(double(c + 1), std::max(x0, x1));
+                fill(c, y0 + slope * (a - x0), y0 + slope * (b - x0), colour);
+            }
+        }
+    }
+    return image;
+}
+
 } // namespace
 
 class TestPretreatDialogs : public QObject
@@ -79,6 +137,8 @@ private slots:
     void previewShowsEverySpectrum();
     void newParametersRedrawOnlyTheProcessedPreview();
     void previewDrawsTheSameOnAnyNumberOfThreads();
+    void previewDrawsWhatThePlainLinesFill_data();
+    void previewDrawsWhatThePlainLinesFill();
     void partitionCounts_data();
     void partitionCounts();
     void kennardStoneAddsTwoRowSets();
@@ -243,8 +303,8 @@ void TestPretreatDialogs::newParametersRedrawOnlyTheProcessedPreview()
     QCOMPARE(processed.size(), 4);
     const arma::mat before = *dialog.heldResult()->getMat();
     dialog.panel()->mSpinPolyOrder->setValue(dialog.panel()->mSpinPolyOrder->value() + 1);
-    // Same data: the original curves stay; the processed ones are new and
-    // show the new result.
+    // Same data: the original curves stay; the processed ones show the new
+    // result.
     QCOMPARE(dialog.originalPlot()->itemList(QwtPlotItem::Rtti_PlotCurve), original);
     const QwtPlotItemList now = dialog.processedPlot()->itemList(QwtPlotItem::Rtti_PlotCurve);
     QCOMPARE(now.size(), 4);
@@ -290,6 +350,67 @@ void TestPretreatDialogs::previewDrawsTheSameOnAnyNumberOfThreads()
             for (int x = 0; x < 517; ++x)
                 last += images[0].pixelColor(x, y) == colours.at(36 % 3);
         QVERIFY(last > 517);
+    }
+}
+
+// The preview covers each column of pixels at once per spectrum; the
+// picture must be the one the plain lines give, with the points denser or
+// sparser than the pixels, either axis reversed, broken lines, points far
+// off the image and new values of the same size in the same storage.
+void TestPretreatDialogs::previewDrawsWhatThePlainLinesFill_data()
+{
+    QTest::addColumn<int>("spectra");
+    QTest::addColumn<int>("points");
+    QTest::addColumn<bool>("xReversed");
+    QTest::addColumn<bool>("yReversed");
+    QTest::addColumn<bool>("broken");
+    QTest::newRow("dense") << 60 << 1500 << false << false << false;
+    QTest::newRow("dense, broken") << 60 << 1500 << false << false << true;
+    QTest::newRow("sparse") << 9 << 45 << false << false << false;
+    QTest::newRow("sparse, broken, x reversed") << 9 << 45 << true << false << true;
+    QTest::newRow("near a pixel a point, y reversed") << 25 << 480 << false << true << false;
+    QTest::newRow("both reversed, broken") << 25 << 700 << true << true << true;
+}
+
+void TestPretreatDialogs::previewDrawsWhatThePlainLinesFill()
+{
+    QFETCH(int, spectra);
+    QFETCH(int, points);
+    QFETCH(bool, xReversed);
+    QFETCH(bool, yReversed);
+    QFETCH(bool, broken);
+    arma::arma_rng::set_seed(23);
+    const QVector<QColor> colours{Qt::blue, Qt::red, Qt::darkGreen, Qt::black};
+    const int width = 517, height = 300;
+    QwtScaleMap xMap, yMap;
+    xMap.setPaintInterval(xReversed ? width : 0, xReversed ? 0 : width);
+    xMap.setScaleInterval(-0.1 * points, 1.05 * points);     // some points lie beyond the right side
+    yMap.setPaintInterval(yReversed ? 0 : height, yReversed ? height : 0);
+    yMap.setScaleInterval(-2.5, 2.0);
+    PreviewSpectra preview(arma::mat(spectra, points, arma::fill::zeros), colours);
+    for (int round = 0; round < 2; ++round) {
+        arma::mat values(spectra, points, arma::fill::randn);
+        values.row(0) *= 40.0;     // far off the image
+        if (broken) {
+            for (int i = 0; i < 3 * spectra; ++i)
+                values(arma::uword(i * 7 % spectra), arma::uword(i * 113 % points)) = NAN;
+            values(1, arma::uword(points / 2)) = INFINITY;
+            values(1, arma::uword(points / 2 + 2)) = NAN;     // a lone point between two breaks
+        }
+        values(2, 3) = 1e300;
+        preview.setValues(values);
+        QImage drawn(width, height, QImage::Format_ARGB32_Premultiplied);
+        drawn.fill(Qt::white);
+        {
+            QPainter painter(&drawn);
+            preview.paint(&painter, xMap, yMap, QRectF(0, 0, width, height));
+        }
+        const QImage plain = plainDrawing(values, colours, xMap, yMap, width, height);
+        int differ = 0;
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x)
+                differ += drawn.pixel(x, y) != plain.pixel(x, y);
+        QCOMPARE(differ, 0);
     }
 }
 
