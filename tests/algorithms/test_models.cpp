@@ -1009,8 +1009,8 @@ arma::mat filled(arma::uword rows, arma::uword cols, unsigned seed)
 } // namespace
 
 // On one BLAS thread a product taken in pieces (so that a cancel is seen
-// between them) has the whole product's values bit for bit; a carryOn that
-// says stop ends it at the next piece.
+// between them), in order or shared among threads, has the whole product's
+// values bit for bit; a carryOn that says stop ends it at the next piece.
 void TestModels::productPiecesAreTheWholeProduct()
 {
     using namespace Models::ProductPieces;
@@ -1028,6 +1028,12 @@ void TestModels::productPiecesAreTheWholeProduct()
          [&] { return arma::mat(X * B); }},
         {"X' T", [&](arma::mat& o, const auto& c) { return transposedProduct(X, T, o, c, Threads::AnyBlasThreads); },
          [&] { return arma::mat(X.t() * T); }},
+        // The pieces shared among threads of our own.
+        {"X B on 4 threads", [&](arma::mat& o, const auto& c) { return product(X, B, o, c, Threads::AnyBlasThreads, 4); },
+         [&] { return arma::mat(X * B); }},
+        {"X' T on 4 threads",
+         [&](arma::mat& o, const auto& c) { return transposedProduct(X, T, o, c, Threads::AnyBlasThreads, 4); },
+         [&] { return arma::mat(X.t() * T); }},
         {"X b", [&](arma::mat& o, const auto& c) { arma::vec v; const bool r = product(X, b, v, c); o = v; return r; },
          [&] { return arma::mat(X * b); }},
         {"X' t", [&](arma::mat& o, const auto& c) {
@@ -1043,6 +1049,12 @@ void TestModels::productPiecesAreTheWholeProduct()
         int left = 2;
         QVERIFY2(!c.pieces(out, [&left] { return --left > 0; }), c.what);
     }
+    // Shared among threads without a flag to ask: still in pieces, the same values.
+    arma::mat shared;
+    QVERIFY(product(X, B, shared, {}, Threads::AnyBlasThreads, 4));
+    QVERIFY(arma::approx_equal(shared, arma::mat(X * B), "absdiff", 0.0));
+    QVERIFY(transposedProduct(X, T, shared, {}, Threads::AnyBlasThreads, 4));
+    QVERIFY(arma::approx_equal(shared, arma::mat(X.t() * T), "absdiff", 0.0));
     for (const arma::uword k : {250u, 300u, 700u, 1300u}) {
         // p^2 k / 2 multiply-adds: a few pieces' worth.
         const arma::mat A = filled(k, arma::uword(std::sqrt(2.6e8 / double(k))) + 1, unsigned(k));

@@ -331,12 +331,13 @@ Result kernelOnCrossProducts(const arma::mat& C, arma::mat XY, int A, LatentFact
 
 // The scores, their sums of squares and the Y scores from the data, once
 // the weights R and the Y loadings Q are known; the scores' product over
-// the data a piece at a time (false, with the message set, once cancelled).
+// the data a piece at a time (false, with the message set, once cancelled),
+// the pieces shared among `threads` threads when the BLAS runs on one.
 bool completeFromData(const arma::mat& Xp, const arma::mat& Yp, LatentFactors& f, QString& message,
-                      const KVB_OrvaneDLL_Control_Data* control)
+                      const KVB_OrvaneDLL_Control_Data* control, int threads = 1)
 {
     if (!Models::ProductPieces::product(Xp, f.R, f.T, askBetweenPieces(control, message),
-                                        Models::ProductPieces::Threads::AnyBlasThreads))
+                                        Models::ProductPieces::Threads::AnyBlasThreads, threads))
         return false;
     f.tt = arma::sum(arma::square(f.T), 0).t();
     f.U = yScores(Yp, f.T, f.Q);
@@ -462,7 +463,7 @@ Result fitPls(const arma::mat& Xp, const arma::mat& Yp, int nComponents, PLS1::P
 
 Result fitPlsKernel(const arma::mat& XtX, const arma::mat& XtY, const arma::mat& Xp, const arma::mat& Yp,
                     int nComponents, LatentFactors& out, QString& message,
-                    const KVB_OrvaneDLL_Control_Data* control)
+                    const KVB_OrvaneDLL_Control_Data* control, int threads)
 {
     out = LatentFactors();
     const arma::uword p = XtX.n_rows;
@@ -478,7 +479,7 @@ Result fitPlsKernel(const arma::mat& XtX, const arma::mat& XtY, const arma::mat&
         out = LatentFactors();
         return r;
     }
-    if (!Xp.is_empty() && !completeFromData(Xp, Yp, out, message, control)) {
+    if (!Xp.is_empty() && !completeFromData(Xp, Yp, out, message, control, threads)) {
         out = LatentFactors();
         return ResultCancelled;
     }

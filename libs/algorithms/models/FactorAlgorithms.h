@@ -61,10 +61,11 @@ Result fitPls(const arma::mat& Xp, const arma::mat& Yp, int nComponents, PLS1::P
 // Xp and Yp are given (not empty) the scores T, tt and U are completed from
 // them; otherwise only P, W, R, Q and tt (= r'XtX r) are set. Used by the
 // cross-validation, whose parts take their cross-products from those of the
-// whole set.
+// whole set. The scores' product over Xp is shared among `threads` threads
+// when the BLAS runs on one (ProductPieces).
 Result fitPlsKernel(const arma::mat& XtX, const arma::mat& XtY, const arma::mat& Xp, const arma::mat& Yp,
                     int nComponents, LatentFactors& out, QString& message,
-                    const KVB_OrvaneDLL_Control_Data* control = nullptr);
+                    const KVB_OrvaneDLL_Control_Data* control = nullptr, int threads = 1);
 
 // Principal components of Xp. PCA_SVD: thin singular value decomposition,
 // T = U S, P = V; when few components of a larger matrix are asked for,

@@ -357,7 +357,7 @@ void calibrationStatistics(const arma::mat& Xp, const arma::mat& Y, const arma::
     // Selectivity ratio (Rajalahti et al. 2009) of each coefficient vector;
     // |x_j|^2 in units of sc.x^2, as varSS. Its two products over the data
     // see the flag between their pieces.
-    r.selectivityRatio = ModelStats::selectivityRatio(Xp, r.weightedCoefficients.t(), varSS.row(0), sc.x, asked);
+    r.selectivityRatio = ModelStats::selectivityRatio(Xp, r.weightedCoefficients.t(), varSS.row(0), sc.x, asked, threads);
 }
 
 struct FoldAccumulators
@@ -766,6 +766,18 @@ Result fitImpl(const arma::mat& X, const arma::mat& Y, const LatentModelParamete
     // The whole set's model and statistics, on `fitThreads` threads; a
     // failure (or cancel) returns its code with `message` set.
     const auto fitWholeSet = [&](int fitThreads, QString& message) -> Result {
+        // Run alone, with several threads, the products over the data that
+        // are taken in pieces (the kernel's scores from the cross-products,
+        // the statistics' passes) share their pieces among our own threads,
+        // the BLAS on one thread in each, and every other product runs on
+        // one BLAS thread too: a BLAS on several threads makes them meet
+        // many times within every call, and on a machine busy with other
+        // work one piece of the statistics on 8 BLAS threads took seconds,
+        // which a cancel had to wait for. Pieces on threads of their own
+        // wait for nobody. Beside the parts the BLAS is set for all of them
+        // and stays as it is. (The other factor algorithms keep the BLAS's
+        // threads for their fit: their products follow one another.)
+        const bool sharedPieces = !beside && fitThreads > 1;
         if (mom) {
             // The whole set's cross-products come from the same sums as the
             // parts', centred and scaled as preprocess did.
@@ -775,7 +787,9 @@ Result fitImpl(const arma::mat& X, const arma::mat& Y, const LatentModelParamete
             const arma::rowvec dy = mean ? arma::rowvec(s.sy / s.n) : arma::rowvec(r.yScaler.center() - mom->cy0);
             const arma::mat XtX = CrossMoments::assemble(s.G, nullptr, s.sx, s.sx, dx, dx, s.n, r.xScaler.factor(), r.xScaler.factor());
             const arma::mat XtY = CrossMoments::assemble(s.GXY, nullptr, s.sx, s.sy, dx, dy, s.n, r.xScaler.factor(), r.yScaler.factor());
-            if (const Result fr = Factors::fitPlsKernel(XtX, XtY, Xp, Yp, A, r.factors, message, params.control);
+            const std::unique_ptr<BlasThreads> oneBlasThread(sharedPieces ? new BlasThreads(1) : nullptr);
+            if (const Result fr = Factors::fitPlsKernel(XtX, XtY, Xp, Yp, A, r.factors, message, params.control,
+                                                        fitThreads);
                 fr != ResultOk)
                 return fr;
         } else if (const Result fr = fitFactors(params, Xp, Yp, A, r.factors, message); fr != ResultOk) {
@@ -785,7 +799,10 @@ Result fitImpl(const arma::mat& X, const arma::mat& Y, const LatentModelParamete
             message = cancelledMessage();
             return ResultCancelled;
         }
-        calibrationStatistics(Xp, Yc, Yp, params, stats, fitThreads, r);
+        {
+            const std::unique_ptr<BlasThreads> oneBlasThread(sharedPieces ? new BlasThreads(1) : nullptr);
+            calibrationStatistics(Xp, Yc, Yp, params, stats, fitThreads, r);
+        }
         if (!waitWhilePaused(params.control)) {
             message = cancelledMessage();
             return ResultCancelled;

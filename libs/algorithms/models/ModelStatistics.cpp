@@ -259,11 +259,11 @@ bool xResidualSS(const arma::mat& XpIn, const arma::mat& TIn, const arma::mat& P
     const arma::mat upperT = A > 1 ? arma::mat(arma::trimatu(MT, 1)) : arma::mat(A, A, arma::fill::zeros);
     // The products over Xp a piece at a time when there is a flag to see.
     arma::mat XP, XtT;
-    if (!Models::ProductPieces::product(Xp, P, XP, carryOn, anyThreads))
+    if (!Models::ProductPieces::product(Xp, P, XP, carryOn, anyThreads, threads))
         return false;
     const arma::mat rowSteps = 2.0 * (T * upperP - XP) + T.each_row() % MP.diag().t();
     XP.reset();
-    if (!Models::ProductPieces::transposedProduct(Xp, T, XtT, carryOn, anyThreads))
+    if (!Models::ProductPieces::transposedProduct(Xp, T, XtT, carryOn, anyThreads, threads))
         return false;
     const arma::mat colSteps = 2.0 * (P * upperT - XtT) + P.each_row() % MT.diag().t();
     for (arma::uword a = 0; a < A; ++a) {
@@ -421,17 +421,17 @@ arma::mat variableLeverage(const arma::mat& W)
 }
 
 arma::mat selectivityRatio(const arma::mat& Xp, const arma::mat& B, const arma::rowvec& xss, double scale,
-                           const std::function<bool()>& carryOn)
+                           const std::function<bool()>& carryOn, int threads)
 {
     arma::rowvec bNorm = columnNorms(B).t();
     bNorm.elem(arma::find(bNorm == 0.0)).ones();
     arma::mat Ttp, Ptp;
-    if (!Models::ProductPieces::product(Xp, B, Ttp, carryOn, anyThreads))
+    if (!Models::ProductPieces::product(Xp, B, Ttp, carryOn, anyThreads, threads))
         return arma::mat();
     Ttp.each_row() /= bNorm * scale;   // in units of scale, like xss
     arma::rowvec ttp = arma::sum(arma::square(Ttp), 0);
     ttp.elem(arma::find(ttp == 0.0)).ones();
-    if (!Models::ProductPieces::transposedProduct(Xp, Ttp, Ptp, carryOn, anyThreads))
+    if (!Models::ProductPieces::transposedProduct(Xp, Ttp, Ptp, carryOn, anyThreads, threads))
         return arma::mat();
     Ptp.each_row() /= ttp * scale;
     arma::mat expl = arma::square(Ptp);

@@ -112,7 +112,8 @@ arma::mat t2Ellipse(const arma::vec& scoreSd, int n, bool fForm);
 // 1e-16 * sum x_ij^2 per sum, and sums are clamped at 0. `carryOn`, when
 // given, is asked between those passes, between the blocks of rows of the
 // first and between the pieces of the products (ProductPieces, the same
-// values on one BLAS thread): false from it stops the work, and the call
+// values on one BLAS thread; the pieces shared among `threads` threads
+// when the BLAS runs on one): false from it stops the work, and the call
 // returns false with the sums unfinished.
 bool xResidualSS(const arma::mat& Xp, const arma::mat& T, const arma::mat& P, arma::mat& sampleSS,
                  arma::mat& variableSS, double scale = 1.0, double tScale = 1.0, int threads = 1,
@@ -194,9 +195,10 @@ arma::mat variableLeverage(const arma::mat& W);
 // in units of scale^2 (the sums of Xp / scale, see xResidualSS). K x p; 0
 // where a figure is not finite, the residual kept above 1e-14 |x_j|^2.
 // `carryOn`, when given, is asked between the pieces of the two products
-// over Xp (ProductPieces); once it answers false the result is empty.
+// over Xp (ProductPieces, their pieces shared among `threads` threads when
+// the BLAS runs on one); once it answers false the result is empty.
 arma::mat selectivityRatio(const arma::mat& Xp, const arma::mat& B, const arma::rowvec& xss, double scale = 1.0,
-                           const std::function<bool()>& carryOn = {});
+                           const std::function<bool()>& carryOn = {}, int threads = 1);
 
 } // namespace ModelStats
 } // namespace KVB

@@ -7,6 +7,7 @@
 #include <mutex>
 
 #include "algorithms/models/BlasThreads.h"
+#include "algorithms/models/WorkerThreads.h"
 
 namespace KVB {
 namespace Models {
@@ -49,6 +50,36 @@ bool stopped(const std::function<bool()>& carryOn) { return carryOn && !carryOn(
 bool oneBlasThread() { return BlasThreads::count() <= 1; }
 
 bool piecesAllowed(Threads threads) { return threads == Threads::AnyBlasThreads || oneBlasThread(); }
+
+// Whether the pieces may be shared among `workers` threads of our own.
+bool sharedPieces(int workers) { return workers > 1 && oneBlasThread(); }
+
+// piece(i) for i = 0..count-1, carryOn asked before each but the first
+// (the caller asked before it): in order on this thread, or shared among
+// `workers` threads when the BLAS runs on one (sharedPieces), carryOn then
+// asked by one of them at a time. False once carryOn stopped them.
+bool runPieces(arma::uword count, int workers, const std::function<bool()>& carryOn,
+               const std::function<void(arma::uword)>& piece)
+{
+    if (!sharedPieces(workers) || count <= 1) {
+        for (arma::uword i = 0; i < count; ++i) {
+            if (i > 0 && stopped(carryOn))
+                return false;
+            piece(i);
+        }
+        return true;
+    }
+    std::mutex asking;
+    return WorkerThreads::runTasks(size_t(count), workers, [&](size_t i, int) {
+        if (i > 0 && carryOn) {
+            std::lock_guard<std::mutex> lock(asking);
+            if (!carryOn())
+                return false;
+        }
+        piece(arma::uword(i));
+        return true;
+    });
+}
 
 // The upper triangle of A'A (k x p, leading dimension lda) into G (ldg),
 // columns j0..j0+width-1 at a time (rows 0..j0+width-1 of them).
@@ -102,7 +133,7 @@ bool piecesAgreeWithSyrk(arma::uword k)
 } // namespace
 
 bool product(const arma::mat& X, const arma::mat& B, arma::mat& out, const std::function<bool()>& carryOn,
-             Threads threads)
+             Threads threads, int workers)
 {
     if (stopped(carryOn))
         return false;
@@ -110,18 +141,17 @@ bool product(const arma::mat& X, const arma::mat& B, arma::mat& out, const std::
     // Armadillo's own product where nothing is gained by pieces or they
     // are not allowed, where it would not call gemm (a vector operand: see
     // the overload), and for operands that do not match (its error).
-    if (!carryOn || !piecesAllowed(threads) || p != B.n_rows || n <= 1 || k <= 1 || p == 0 || double(n) * double(p) * double(k) <= kPieceWork) {
+    if ((!carryOn && !sharedPieces(workers)) || !piecesAllowed(threads) || p != B.n_rows || n <= 1 || k <= 1 || p == 0
+        || double(n) * double(p) * double(k) <= kPieceWork) {
         out = X * B;
         return true;
     }
     out.set_size(n, k);
     const arma::uword rows = pieceLength(kPieceWork, double(p) * double(k), n);
-    for (arma::uword r0 = 0; r0 < n; r0 += rows) {
-        if (r0 > 0 && stopped(carryOn))
-            return false;
+    return runPieces((n + rows - 1) / rows, workers, carryOn, [&](arma::uword i) {
+        const arma::uword r0 = i * rows;
         gemmPiece('N', std::min(rows, n - r0), k, p, X.memptr() + r0, n, B.memptr(), p, out.memptr() + r0, n);
-    }
-    return true;
+    });
 }
 
 bool product(const arma::mat& X, const arma::vec& b, arma::vec& out, const std::function<bool()>& carryOn)
@@ -144,23 +174,22 @@ bool product(const arma::mat& X, const arma::vec& b, arma::vec& out, const std::
 }
 
 bool transposedProduct(const arma::mat& X, const arma::mat& T, arma::mat& out, const std::function<bool()>& carryOn,
-                       Threads threads)
+                       Threads threads, int workers)
 {
     if (stopped(carryOn))
         return false;
     const arma::uword n = X.n_rows, p = X.n_cols, k = T.n_cols;
-    if (!carryOn || !piecesAllowed(threads) || n != T.n_rows || p <= 1 || k <= 1 || n == 0 || double(n) * double(p) * double(k) <= kPieceWork) {
+    if ((!carryOn && !sharedPieces(workers)) || !piecesAllowed(threads) || n != T.n_rows || p <= 1 || k <= 1 || n == 0
+        || double(n) * double(p) * double(k) <= kPieceWork) {
         out = X.t() * T;
         return true;
     }
     out.set_size(p, k);
     const arma::uword cols = pieceLength(kPieceWork, double(n) * double(k), p);
-    for (arma::uword j0 = 0; j0 < p; j0 += cols) {
-        if (j0 > 0 && stopped(carryOn))
-            return false;
+    return runPieces((p + cols - 1) / cols, workers, carryOn, [&](arma::uword i) {
+        const arma::uword j0 = i * cols;
         gemmPiece('T', std::min(cols, p - j0), k, n, X.colptr(j0), n, T.memptr(), n, out.memptr() + j0, p);
-    }
-    return true;
+    });
 }
 
 bool transposedProduct(const arma::mat& X, const arma::vec& t, arma::vec& out, const std::function<bool()>& carryOn)

@@ -24,6 +24,15 @@ namespace Models {
 // carryOn is asked before every piece; a product it stops answers false
 // and leaves its result unfinished. Without carryOn (empty) the product is
 // Armadillo's own, in one call.
+//
+// With `workers` > 1 and the BLAS on one thread, the pieces are shared
+// among that many threads of our own, each piece one BLAS call on one
+// thread (with or without carryOn): the values are the one-thread whole
+// product's all the same. A BLAS on several threads makes its threads meet
+// many times within every call, and on a machine busy with other work one
+// call (one piece) was seen to take seconds; pieces on threads of their own
+// wait for nobody, and carryOn is asked before each of them (one caller at
+// a time).
 namespace ProductPieces {
 
 enum class Threads { OneBlasThread, AnyBlasThreads };
@@ -37,12 +46,12 @@ constexpr double kVectorPieceWork = 1e7;
 
 // out = X B, a block of X's rows at a time.
 bool product(const arma::mat& X, const arma::mat& B, arma::mat& out, const std::function<bool()>& carryOn,
-             Threads threads);
+             Threads threads, int workers = 1);
 bool product(const arma::mat& X, const arma::vec& b, arma::vec& out, const std::function<bool()>& carryOn);
 
 // out = X' T, a block of X's columns at a time.
 bool transposedProduct(const arma::mat& X, const arma::mat& T, arma::mat& out, const std::function<bool()>& carryOn,
-                       Threads threads);
+                       Threads threads, int workers = 1);
 bool transposedProduct(const arma::mat& X, const arma::vec& t, arma::vec& out, const std::function<bool()>& carryOn);
 
 // G = A'A (p x p) as Armadillo forms it (BLAS syrk: the upper triangle,
