@@ -283,9 +283,12 @@ Result gridImpl(const arma::mat& X, const arma::vec& y, const GridSearchParamete
                     pred(out[k], c, g) = std::ldexp(svm_predict(m, testPtrs[k]), segmentExponent[s] - yExponent);
                 svm_free_and_destroy_model(&m);
             }
-            const int done = ++rowsDone;
             if (gp.progress) {
+                // Counted under the lock that posts it: rows finished on
+                // several threads report in the order they are counted, so
+                // the last report says the whole grid is done.
                 std::lock_guard<std::mutex> g2(lock);
+                const int done = ++rowsDone;
                 KVB_OrvaneDLL_CallBackFun_Data d;
                 d.totalSteps = tasks;
                 d.currentStep = done;
