@@ -10,6 +10,9 @@
 #include "support/TestFixtures.h"
 #include "algorithms/models/ModelStatistics.h"
 #include "nodes/commands/NodeBatchTreatment.h"
+#include "nodes/matrix/NodeMatrixSubSet.h"
+#include "nodes/commands/NodeCommandPretreatSNV.h"
+#include "nodes/commands/MakingMethods.h"
 #include "nodes/commands/NodeBatchTreatment4NewSample.h"
 #include "nodes/core/NodeFactrory.h"
 #include "nodes/core/NodeProject.h"
@@ -80,6 +83,72 @@ class TestNewSamples : public QObject
     Q_OBJECT
 
 private slots:
+    // Data cut to some columns and treated (SNV then PLS) at any finite
+    // magnitude of values and wavelengths: raw samples of the whole range,
+    // of this project (by GUID) or brought in again (by wavelength), give
+    // what the unscaled data give, and so does the model saved and read.
+    void cutToColumnsAtAnyMagnitude()
+    {
+        std::unique_ptr<NodeMatrix> base(TestFixtures::loadGasoline());
+        QVERIFY(base);
+        QVector<int> rows, cols;
+        for (int i = 0; i < 50; ++i)
+            rows << i;
+        for (int c = 100; c < 200; ++c)
+            cols << c;
+        arma::mat reference;
+        for (const double scale : {1.0, 1e200, 1e-200}) {
+            std::unique_ptr<NodeMatrix> all(static_cast<NodeMatrix*>(base->CloneForComputation()));
+            QVERIFY(all->setMat(arma::mat(*base->getMat() * scale)));
+            QVERIFY(all->setX(arma::mat(*base->getX() * scale)));
+            NodeMatrixSubSet subset(QStringLiteral("rows 1-50, cols 101-200"), all.get(), rows, cols);
+            std::unique_ptr<NodeMatrix> data(subset.Convert2Matrix());
+            QVERIFY(data && MakingMethods::record(&subset, *data));
+            NodeBatchTreatment batch;
+            new NodeCommandPretreatSNV(&batch);
+            auto* pls = new NodeCommandModelPLS(&batch);
+            QVERIFY(pls->setParm(PLS1::PLS_NIPALS, CV_Blocks, CV_Y_Original, 5, 5, 1, {}, {}, {},
+                                 CDataPretreat::CenterMean, CDataPretreat::ScaleNone));
+            NodeBase* out = nullptr;
+            QCOMPARE(batch.Apply2Matrix(out, data.get(), false, nullptr, nullptr, nullptr, nullptr,
+                                        {QStringLiteral("octane")}, KVB_OrvaneDLL_Control_Data()),
+                     0);
+            std::unique_ptr<NodeBase> made(out);
+            auto* model = qobject_cast<NodeModelX*>(made.get());
+            QVERIFY(model);
+            // Rows of the matrix, and the same rows brought in again.
+            std::unique_ptr<NodeMatrix> ofProject(TestFixtures::rowsOf(*all, 50, 59));
+            auto again = std::make_unique<NodeMatrix>(QStringLiteral("again"));
+            QVERIFY(again->setMatData(ofProject->getMat()->eval(), all->getRowX(), {}, {}));
+            // Saved and read.
+            QTemporaryDir dir;
+            NodeProject project;
+            project.PushBackChildNode(model->Clone());
+            const QString file = dir.filePath(QStringLiteral("scaled.nzk"));
+            QVERIFY(ProjectFile::save(&project, file).ok());
+            ProjectFile::Result read;
+            std::unique_ptr<NodeProject> reopened = ProjectFile::read(file, &read);
+            QVERIFY2(reopened && read.leftOut.isEmpty(), qPrintable(read.message));
+            auto* readModel = qobject_cast<NodeModelX*>(reopened->GetChildren().value(0));
+            QVERIFY(readModel);
+            for (const NodeModelX* m : {static_cast<const NodeModelX*>(model), static_cast<const NodeModelX*>(readModel)})
+                for (NodeMatrix* samples : {ofProject.get(), again.get()}) {
+                    NodeBatchTreatment4NewSample runner;
+                    runner.setRequest(NewSampleRequest::Prediction);
+                    NodeBase* result = nullptr;
+                    QCOMPARE(runner.Apply2Matrix(m, nullptr, result, samples, false, {}, KVB_OrvaneDLL_Control_Data()),
+                             0);
+                    std::unique_ptr<NodeBase> owned(result);
+                    const NodeMatrix* y = tagged(result, 0x105, "Y Predicted");
+                    QVERIFY(y && y->getMat()->is_finite() && arma::any(arma::vectorise(*y->getMat()) != 0.0));
+                    if (reference.is_empty())
+                        reference = *y->getMat();
+                    QVERIFY2(arma::approx_equal(*y->getMat(), reference, "reldiff", 1e-8),
+                             qPrintable(QString::number(scale)));
+                }
+        }
+    }
+
     void initTestCase()
     {
         ReportMsg::registerMetaTypes();
@@ -324,6 +393,7 @@ private:
     std::unique_ptr<NodeModel> m_model;
     std::unique_ptr<NodeBase> m_gasolineValidation;
     std::unique_ptr<NodeModel> m_gasolineModel;
+
 };
 
 QTEST_GUILESS_MAIN(TestNewSamples)
