@@ -54,6 +54,8 @@ PretreatBaseDialog::PretreatBaseDialog(QAbstractItemModel* treeModel, NodeBase* 
 
 PretreatBaseDialog::~PretreatBaseDialog()
 {
+    if (m_transformSpectra)
+        m_transformSpectra->forgetValues();
     if (m_inputOwned)
         delete m_input;
     if (m_resultOwned)
@@ -257,6 +259,9 @@ bool PretreatBaseDialog::countSamplesAndYTitles(int& n, QVector<QString>& yTitle
 
 void PretreatBaseDialog::dropResult()
 {
+    // The result preview reads the result's values in place.
+    if (m_transformSpectra)
+        m_transformSpectra->forgetValues();
     if (m_resultOwned)
         delete m_result;
     m_result = nullptr;
@@ -424,18 +429,23 @@ void PretreatBaseDialog::drawPreviewCurves(const NodeMatrix* matrix, QwtPlot* pl
     std::shared_ptr<PreviewSpectra>& shown = plot == m_plotOrigin ? m_originSpectra : m_transformSpectra;
     const arma::mat* values = matrix->getMat();
     const bool any = values && values->n_cols > 0 && values->n_rows > 0;
+    // The result's values are read where they are (dropResult lets go of
+    // them first); the input's, which belong to the project, are copied.
+    const bool inPlace = matrix == m_result;
     if (any && shown && shown->count() == int(values->n_rows)
         && plot->itemList(QwtPlotItem::Rtti_PlotCurve).size() == shown->count()) {
-        // As many spectra as the curves show: they take the new values in
-        // the storage they read from.
-        shown->setValues(*values);
+        // As many spectra as the curves show: they take the new values.
+        if (inPlace)
+            shown->showValues(*values);
+        else
+            shown->setValues(*values);
     } else {
         plot->detachItems(QwtPlotItem::Rtti_PlotCurve, true);
         shown.reset();
         if (any) {
             // One curve per spectrum over one shared copy of the values; on
             // screen the first curve draws them all at once.
-            shown = std::make_shared<PreviewSpectra>(*values, m_colors);
+            shown = std::make_shared<PreviewSpectra>(*values, m_colors, inPlace);
             for (int r = 0; r < shown->count(); ++r)
                 (new PreviewCurve(shown, r))->attach(plot);
         }
@@ -492,6 +502,9 @@ bool PretreatBaseDialog::appendResultToProject()
     auto* model = qobject_cast<ProjectTreeModel*>(m_treeModel);
     if (model)
         model->beginResetModel();
+    // The project owns the result now: the preview no longer reads it.
+    if (m_transformSpectra)
+        m_transformSpectra->forgetValues();
     m_resultOwned = false;
     m_result->SetName(m_project->AssignNewChildName(m_result->GetName(), false));
     m_project->PushBackChildNode(m_result);
@@ -509,6 +522,9 @@ NodeMatrix* PretreatBaseDialog::getResultMatrix()
     }
     if (!m_result || m_lastRunFailed)
         return nullptr;
+    // The caller may change the result: the preview keeps values of its own.
+    if (m_transformSpectra)
+        m_transformSpectra->keepOwnCopy();
     if (m_input)
         m_result->SetName(m_input->GetName());
     return m_result;

@@ -17,27 +17,59 @@
 #include <mutex>
 #include <vector>
 
-PreviewSpectra::PreviewSpectra(const arma::mat& rows, const QVector<QColor>& colours)
+PreviewSpectra::PreviewSpectra(const arma::mat& rows, const QVector<QColor>& colours, bool inPlace)
 {
     for (const QColor& c : colours)
         m_colours << c.rgba();
     if (m_colours.isEmpty())
         m_colours << QColor(Qt::blue).rgba();
-    setValues(rows);
+    if (inPlace)
+        showValues(rows);
+    else
+        setValues(rows);
 }
 
 void PreviewSpectra::setValues(const arma::mat& rows)
 {
+    if (&rows == &m_own)
+        return;
+    if (m_own.n_rows != rows.n_rows || m_own.n_cols != rows.n_cols)
+        m_own.set_size(rows.n_rows, rows.n_cols);
+    KVB::copyDoubles(rows.memptr(), m_own.memptr(), rows.n_elem, KVB::allowedThreadCount());
+    m_shown = &m_own;
+    findBounds();
+}
+
+void PreviewSpectra::showValues(const arma::mat& rows)
+{
+    m_shown = &rows;
+    findBounds();
+}
+
+void PreviewSpectra::keepOwnCopy()
+{
+    if (m_shown && m_shown != &m_own)
+        setValues(*m_shown);
+}
+
+void PreviewSpectra::forgetValues()
+{
+    if (m_shown != &m_own)
+        m_shown = nullptr;
+}
+
+void PreviewSpectra::findBounds()
+{
+    const arma::mat& rows = *m_shown;
     const arma::uword m = rows.n_rows, n = rows.n_cols;
-    if (m_values.n_rows != m || m_values.n_cols != n)
-        m_values.set_size(m, n);
+    m_rows = m;
+    m_cols = n;
     m_low.set_size(m);
     m_high.set_size(m);
     m_drawn = Drawn();
-    // One pass copies the values and finds each spectrum's bounds, point by
-    // point for all spectra together; a value that is not finite turns the
-    // sum of v - v into NaN, and only such spectra are walked again for
-    // their finite bounds.
+    // One pass finds each spectrum's bounds, point by point for all spectra
+    // together; a value that is not finite turns the sum of v - v into NaN,
+    // and only such spectra are walked again for their finite bounds.
     const double inf = std::numeric_limits<double>::infinity();
     m_low.fill(inf);
     m_high.fill(-inf);
@@ -45,8 +77,8 @@ void PreviewSpectra::setValues(const arma::mat& rows)
     double* low = m_low.memptr();
     double* high = m_high.memptr();
     double* sum = check.data();
-    // In runs of points on every allowed thread, each reading and writing
-    // one stretch of memory with bounds of its own, joined after.
+    // In runs of points on every allowed thread, each reading one stretch
+    // of memory with bounds of its own, joined after.
     std::mutex joining;
     const double work = double(m) * double(n);
     const int minPoints = std::max(1, int(std::ceil(250000.0 * double(n) / std::max(1.0, work))));
@@ -57,10 +89,8 @@ void PreviewSpectra::setValues(const arma::mat& rows)
         double* __restrict su = runSum.data();
         for (arma::uword k = arma::uword(k0); k < arma::uword(k1); ++k) {
             const double* __restrict from = rows.colptr(k);
-            double* __restrict to = m_values.colptr(k);
             for (arma::uword s = 0; s < m; ++s) {
                 const double v = from[s];
-                to[s] = v;
                 lo[s] = v < lo[s] ? v : lo[s];
                 hi[s] = v > hi[s] ? v : hi[s];
                 su[s] += v - v;
@@ -80,7 +110,7 @@ void PreviewSpectra::setValues(const arma::mat& rows)
         m_allFinite[s] = 0;
         double lo = inf, hi = -inf;
         for (arma::uword k = 0; k < n; ++k) {
-            const double v = m_values(s, k);
+            const double v = rows(s, k);
             if (std::isfinite(v)) {
                 lo = std::min(lo, v);
                 hi = std::max(hi, v);
@@ -117,13 +147,16 @@ void PreviewSpectra::paint(QPainter* painter, const QwtScaleMap& xMap, const Qwt
                            const QRectF& canvasRect) const
 {
     const QRect area = canvasRect.toAlignedRect();
-    if (area.isEmpty() || m_values.is_empty())
+    if (area.isEmpty() || m_rows == 0 || m_cols == 0)
         return;
     const double key[8] = {xMap.p1(), xMap.p2(), xMap.s1(), xMap.s2(), yMap.p1(), yMap.p2(), yMap.s1(), yMap.s2()};
     if (!m_drawn.image.isNull() && m_drawn.area == area && std::equal(key, key + 8, m_drawn.map)) {
         painter->drawImage(area.topLeft(), m_drawn.image);
         return;
     }
+    if (!m_shown)
+        return;     // values forgotten: nothing to draw anew
+    const arma::mat& values = *m_shown;
     const int width = area.width(), height = area.height();
     QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
@@ -224,7 +257,7 @@ void PreviewSpectra::paint(QPainter* painter, const QwtScaleMap& xMap, const Qwt
                 if (k == lastTaken)
                     return;
                 lastTaken = k;
-                const double* __restrict v = m_values.colptr(arma::uword(k));
+                const double* __restrict v = values.colptr(arma::uword(k));
                 for (int s = 0; s < m; ++s) {
                     lo[s] = v[s] < lo[s] ? v[s] : lo[s];
                     hi[s] = v[s] > hi[s] ? v[s] : hi[s];
@@ -246,8 +279,8 @@ void PreviewSpectra::paint(QPainter* painter, const QwtScaleMap& xMap, const Qwt
                 const double x0 = px[std::size_t(k)], x1 = px[std::size_t(k + 1)];
                 if (k != segment) {
                     segment = k;
-                    toPixels(m_values.colptr(arma::uword(k)), segmentStart.data(), m);
-                    toPixels(m_values.colptr(arma::uword(k + 1)), segmentSlope.data(), m);
+                    toPixels(values.colptr(arma::uword(k)), segmentStart.data(), m);
+                    toPixels(values.colptr(arma::uword(k + 1)), segmentSlope.data(), m);
                     const double dx = x1 - x0;
                     const double* __restrict y0 = segmentStart.data();
                     double* __restrict slope = segmentSlope.data();
@@ -335,19 +368,19 @@ void PreviewSpectra::paint(QPainter* painter, const QwtScaleMap& xMap, const Qwt
                     high = -inf;
                 };
                 for (int k = kFrom; k <= kTo; ++k) {
-                    const double v0 = m_values(arma::uword(s), arma::uword(k));
+                    const double v0 = values(arma::uword(s), arma::uword(k));
                     if (!std::isfinite(v0)) {
                         flush();
                         continue;
                     }
                     const double x0 = px[std::size_t(k)], y0 = toPixel(v0);
-                    if (k + 1 >= n || !std::isfinite(m_values(arma::uword(s), arma::uword(k + 1)))) {
+                    if (k + 1 >= n || !std::isfinite(values(arma::uword(s), arma::uword(k + 1)))) {
                         if (int(std::floor(x0)) == c)
                             take(y0, y0);     // the end of a line, or a lone point
                         flush();
                         continue;
                     }
-                    const double y1 = toPixel(m_values(arma::uword(s), arma::uword(k + 1)));
+                    const double y1 = toPixel(values(arma::uword(s), arma::uword(k + 1)));
                     if (firstColumn[std::size_t(k)] == lastColumn[std::size_t(k)]) {
                         take(y0, y1);
                         continue;

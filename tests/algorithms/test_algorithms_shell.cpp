@@ -8,7 +8,13 @@
 #include <QThread>
 #include <QtConcurrent/QtConcurrent>
 
+#include <algorithm>
 #include <cmath>
+#include <mutex>
+#include <set>
+#include <stdexcept>
+#include <utility>
+#include <vector>
 #ifdef Q_OS_LINUX
 #include <sched.h>
 #endif
@@ -17,6 +23,7 @@
 #include "algorithms/OrvaneDLLSwitches.h"
 #include "algorithms/OrvaneDllLanguage.h"
 #include "algorithms/nr3wrapper.h"
+#include "algorithms/pretreat/ParallelFor.h"
 #include "support/NirSets.h"
 #include "support/Tolerance.h"
 
@@ -42,6 +49,7 @@ private slots:
     void linearInterpBadInput_data();
     void linearInterpBadInput();
     void switchesAndCores();
+    void parallelPiecesAndCopies();
     void logLinesFromManyThreads();
     void logFolderIsTheUsersAlone();
 };
@@ -116,6 +124,55 @@ void TestAlgorithmsShell::linearInterpBadInput()
              result);
     for (int i = 0; i < t.size(); ++i)
         QVERIFY2(TestSupport::closeRel(out[i], expected[i], 1e-12), qPrintable(QString::number(out[i])));
+}
+
+// Every item once, in pieces of at least the least size that depend only on
+// the arguments (not on which thread was free); a body's exception reaches
+// the caller; a copy in stretches equals the source to the last double.
+void TestAlgorithmsShell::parallelPiecesAndCopies()
+{
+    for (const int count : {1, 7, 100, 10007}) {
+        for (const int minChunk : {1, 3, 64}) {
+            std::set<std::pair<int, int>> first;
+            for (int round = 0; round < 3; ++round) {
+                std::mutex lock;
+                std::set<std::pair<int, int>> pieces;
+                std::vector<int> seen(std::size_t(count), 0);
+                KVB::parallelFor(count, 4, minChunk, [&](int b, int e) {
+                    for (int i = b; i < e; ++i)
+                        ++seen[std::size_t(i)];
+                    const std::lock_guard<std::mutex> hold(lock);
+                    pieces.insert({b, e});
+                });
+                QVERIFY(std::all_of(seen.begin(), seen.end(), [](int n) { return n == 1; }));
+                for (const auto& p : pieces)
+                    QVERIFY(p.second - p.first >= std::min(minChunk, count) || pieces.size() == 1);
+                if (round == 0)
+                    first = pieces;
+                QVERIFY(pieces == first);
+            }
+        }
+    }
+    bool thrown = false;
+    try {
+        KVB::parallelFor(1000, 4, 1, [](int b, int e) {
+            if (b <= 500 && 500 < e)
+                throw std::runtime_error("piece");
+        });
+    } catch (const std::runtime_error&) {
+        thrown = true;
+    }
+    QVERIFY(thrown);
+
+    const std::size_t n = 3 * (std::size_t(1) << 19) + 7;
+    std::vector<double> from(n);
+    for (std::size_t i = 0; i < n; ++i)
+        from[i] = double(i) * 0.5 - 3.0;
+    for (const int threads : {1, 3, 8}) {
+        std::vector<double> to(n, -1.0);
+        KVB::copyDoubles(from.data(), to.data(), n, threads);
+        QVERIFY(to == from);
+    }
 }
 
 void TestAlgorithmsShell::switchesAndCores()

@@ -136,6 +136,7 @@ private slots:
     void deriSgRanges();
     void previewShowsEverySpectrum();
     void newParametersRedrawOnlyTheProcessedPreview();
+    void processedPreviewReadsTheHeldResult();
     void previewDrawsTheSameOnAnyNumberOfThreads();
     void previewDrawsWhatThePlainLinesFill_data();
     void previewDrawsWhatThePlainLinesFill();
@@ -311,6 +312,67 @@ void TestPretreatDialogs::newParametersRedrawOnlyTheProcessedPreview()
     QVERIFY(!arma::approx_equal(*dialog.heldResult()->getMat(), before, "absdiff", 1e-12));
     const auto* first = static_cast<const QwtPlotCurve*>(now.first());
     QCOMPARE(first->sample(3).y(), (*dialog.heldResult()->getMat())(0, 3));
+}
+
+// The processed preview reads the held result where it is: it lets go of it
+// when the result goes (a failed run), and keeps values of its own once the
+// result is handed out to be changed.
+void TestPretreatDialogs::processedPreviewReadsTheHeldResult()
+{
+    arma::mat good(4, 30, arma::fill::randu);
+    Fixture f(good);
+    arma::mat bad = good;
+    bad(1, 2) = arma::datum::nan;
+    auto* badMatrix = new NodeMatrix(QStringLiteral("Bad"), bad, true, true, nullptr);
+    f.model.beginResetModel();
+    f.project.PushBackChildNode(badMatrix);
+    f.model.endResetModel();
+
+    SNVDlg dialog(&f.model, &f.project);
+    dialog.resize(900, 700);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog, kPatientMs));
+    chooseFirst(dialog);
+    dialog.previewCheck()->setChecked(true);
+    QwtPlot* plot = dialog.processedPlot();
+    auto sample = [plot](int spectrum, int point) {
+        const QwtPlotItemList curves = plot->itemList(QwtPlotItem::Rtti_PlotCurve);
+        return static_cast<const QwtPlotCurve*>(curves.at(spectrum))->sample(point).y();
+    };
+    QCOMPARE(sample(2, 5), (*dialog.heldResult()->getMat())(2, 5));
+
+    // A failed run drops the result: the preview reads nothing of it.
+    auto choose = [&](int row) {
+        dialog.chosenList()->setCurrentRow(0);
+        dialog.removeButton()->click();
+        dialog.setTreeViewCurrentIndex(f.model.index(row, 0));
+        dialog.addMatrix(true);
+        dialog.previewCheck()->setChecked(true);
+    };
+    {
+        ModalDriver driver;
+        QString title, text;
+        driver.thenMessage(&title, &text);
+        choose(1);
+        QCOMPARE(text, QStringLiteral("Calculation Failed"));
+    }
+    QVERIFY(!dialog.heldResult());
+    QVERIFY(std::isnan(sample(2, 5)));
+    plot->resize(plot->width() + 20, plot->height());
+    QVERIFY(!plot->canvas()->grab().isNull());
+
+    // Handed out and changed: the preview still shows what was computed.
+    choose(0);
+    QVERIFY(dialog.heldResult());
+    const double shown = sample(2, 5);
+    QCOMPARE(shown, (*dialog.heldResult()->getMat())(2, 5));
+    NodeMatrix* handed = dialog.getResultMatrix();
+    QVERIFY(handed);
+    QVERIFY(handed->setMat(2, 5, 7.0));
+    QVERIFY(handed->setMat(arma::mat(4, 30, arma::fill::value(8.0))));
+    QCOMPARE(sample(2, 5), shown);
+    plot->resize(plot->width() - 20, plot->height());
+    QVERIFY(!plot->canvas()->grab().isNull());
 }
 
 // The preview image is drawn in strips of columns on several threads; every

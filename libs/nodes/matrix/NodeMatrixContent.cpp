@@ -4,11 +4,43 @@
 
 #include <limits>
 
+#include "algorithms/OrvaneDLLSwitches.h"
+#include "algorithms/pretreat/ParallelFor.h"
 #include "nodes/core/NodeBase.h"
 #include "nodes/matrix/MatrixLines.h"
 
 namespace KVB {
 namespace Interfaces {
+
+// Every field is copied by the constructor below: one added to the class
+// must be added there too.
+constexpr std::size_t contentFieldBytes = 3 * sizeof(arma::mat) + 2 * sizeof(QVector<QStringList>)
+                                         + 4 * sizeof(QVector<QString>) + 6 * sizeof(QStringList)
+                                         + sizeof(SampleClassTables);
+static_assert(sizeof(NodeMatrixContent)
+                  == (contentFieldBytes + alignof(NodeMatrixContent) - 1) / alignof(NodeMatrixContent)
+                         * alignof(NodeMatrixContent),
+              "a field of NodeMatrixContent that its copy constructor does not copy");
+
+NodeMatrixContent::NodeMatrixContent(const NodeMatrixContent& other)
+    : x(other.x), y(other.y), rowNames(other.rowNames), colNames(other.colNames),
+      rowNamesTitles(other.rowNamesTitles), colNamesTitles(other.colNamesTitles), xTitles(other.xTitles),
+      yTitles(other.yTitles), rowGUIDs(other.rowGUIDs), colGUIDs(other.colGUIDs), xRowGUIDs(other.xRowGUIDs),
+      yColGUIDs(other.yColGUIDs), rowNamesGUIDs(other.rowNamesGUIDs), colNamesGUIDs(other.colNamesGUIDs),
+      classTables(other.classTables)
+{
+    data.set_size(other.data.n_rows, other.data.n_cols);
+    KVB::copyDoubles(other.data.memptr(), data.memptr(), other.data.n_elem, KVB::allowedThreadCount());
+}
+
+NodeMatrixContent& NodeMatrixContent::operator=(const NodeMatrixContent& other)
+{
+    if (this != &other) {
+        NodeMatrixContent copy(other);
+        *this = std::move(copy);
+    }
+    return *this;
+}
 
 QString NodeMatrixContent::consistencyError() const
 {

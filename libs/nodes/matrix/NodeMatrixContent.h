@@ -28,6 +28,14 @@ struct NodeMatrixContent
     Q_DECLARE_TR_FUNCTIONS(KVB::Interfaces::NodeMatrixContent)
 
 public:
+    NodeMatrixContent() = default;
+    // A copy takes large values on every allowed thread (a clone of a big
+    // matrix is mostly that copy).
+    NodeMatrixContent(const NodeMatrixContent& other);
+    NodeMatrixContent& operator=(const NodeMatrixContent& other);
+    NodeMatrixContent(NodeMatrixContent&&) = default;
+    NodeMatrixContent& operator=(NodeMatrixContent&&) = default;
+
     arma::mat data;                       // n x m
     arma::mat x;                          // p x m
     arma::mat y;                          // n x q
