@@ -16,13 +16,16 @@
 // and what lies outside (the copy of the data, and for the runner its
 // window, its thread and handing the result over); and the GUI thread's
 // processor time within the longest stall (the rest of a stall is the time
-// the woken thread waited for a processor) and over the whole run.
+// the woken thread waited for a processor), the system's share of it, when
+// the stall began, and the GUI thread's processor time over the whole run.
 //
 // Usage: bench_runner [rows] [columns]
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QPushButton>
 #include <QTimer>
+#include <QListView>
+#include <QStringListModel>
 
 #include <algorithm>
 #include <atomic>
@@ -32,6 +35,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <random>
+
+#include <sys/resource.h>
 
 #include "algorithms/FreedMemory.h"
 #include "batch/BatchTreatmentDlg.h"
@@ -88,6 +93,15 @@ double threadCpuMs()
     return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
 }
 
+// Of the thread's processor time, what the system spent on its behalf
+// (page faults, locks of the address space, system calls).
+double threadSystemMs()
+{
+    rusage u{};
+    getrusage(RUSAGE_THREAD, &u);
+    return double(u.ru_stime.tv_sec) * 1e3 + double(u.ru_stime.tv_usec) / 1e3;
+}
+
 // The times of the first and the last progress report of the batch, taken
 // on the thread that reports (ns of the steady clock; -1: none yet).
 struct ReportMarks
@@ -117,6 +131,9 @@ struct RunnerRun
     double inside = NAN;     // between the batch's first and last reports
     double stallMs = 0;
     double busyMs = 0;       // the GUI thread's processor time in the longest stall
+    double systemMs = 0;     // of which the system's on its behalf
+    double stallAtMs = 0;    // when the longest stall began, from the start
+    double stallBeforeEndMs = 0;     // and how long before the dialog closed
     double guiCpuMs = 0;     // the GUI thread's processor time in the run
     double cancelMs = NAN;   // not taken: the run ended before the click
     int code = -1;
@@ -131,6 +148,7 @@ RunnerRun throughRunner(NodeBatchTreatment& batch, NodeMatrix* data, int cancelA
     qint64 lastTick = 0;
     qint64 longest = 0;
     double lastCpu = 0;
+    double lastSystem = 0;
     QTimer ticker;
     ticker.setInterval(5);
     QObject::connect(&ticker, &QTimer::timeout, [&] {
@@ -140,6 +158,7 @@ RunnerRun throughRunner(NodeBatchTreatment& batch, NodeMatrix* data, int cancelA
             longest = now - lastTick;
             // What of the longest gap the GUI thread spent working.
             r.busyMs = cpu - lastCpu;
+            r.stallAtMs = double(lastTick) / 1e6;
         }
         lastTick = now;
         lastCpu = cpu;
@@ -152,6 +171,7 @@ RunnerRun throughRunner(NodeBatchTreatment& batch, NodeMatrix* data, int cancelA
         lastTick = clock.nsecsElapsed();
         const double cpu0 = threadCpuMs();
         lastCpu = cpu0;
+        lastSystem = threadSystemMs();
         ticker.start();
         if (cancelAfterMs >= 0) {
             QTimer::singleShot(cancelAfterMs, &dlg, [&] {
@@ -162,6 +182,7 @@ RunnerRun throughRunner(NodeBatchTreatment& batch, NodeMatrix* data, int cancelA
         dlg.exec();
         const qint64 closed = clock.nsecsElapsed();
         ticker.stop();
+        r.stallBeforeEndMs = double(closed) / 1e6 - r.stallAtMs;
         r.guiCpuMs = threadCpuMs() - cpu0;
         r.code = dlg.result;
         if (cancelledAt >= 0)
@@ -202,6 +223,17 @@ int main(int argc, char** argv)
     QObject::connect(&batch, &NodeBase::reportMsg2, &batch,
                      [&marks](const KVB_OrvaneDLL_CallBackFun_Data*) { marks.mark(); }, Qt::DirectConnection);
 
+    // The program has shown its main window, and laid out text, before any
+    // runner opens: so has the benchmark, so that loading the fonts is not
+    // counted in the runner's first stall.
+    {
+        QListView warm;
+        QStringListModel lines({QStringLiteral("PLS: 1 / 10 (Cross-validation)")});
+        warm.setModel(&lines);
+        warm.show();
+        QCoreApplication::processEvents();
+    }
+
     // Direct call on the GUI thread; each figure is the better of two runs,
     // the two ways taking turns.
     double direct = 1e300, directInside = NAN;
@@ -236,6 +268,9 @@ int main(int argc, char** argv)
         if (r.stallMs > runner.stallMs) {
             runner.stallMs = r.stallMs;
             runner.busyMs = r.busyMs;
+            runner.systemMs = r.systemMs;
+            runner.stallAtMs = r.stallAtMs;
+            runner.stallBeforeEndMs = r.stallBeforeEndMs;
         }
         runner.guiCpuMs = std::max(runner.guiCpuMs, r.guiCpuMs);
     }
@@ -252,9 +287,11 @@ int main(int argc, char** argv)
                 directInside, runner.inside, direct - directInside, runner.seconds - runner.inside);
     std::printf("  longest GUI stall:    %8.1f ms (goal under 50 ms: %s; the direct call blocks %.0f ms)\n",
                 runner.stallMs, runner.stallMs < 50 ? "met" : "not met", direct * 1000);
-    std::printf("    of the longest stall the GUI thread worked %.1f ms (the rest it waited for a processor);"
-                " its processor time in a whole run %.0f ms\n",
-                runner.busyMs, runner.guiCpuMs);
+    std::printf("    of the longest stall the GUI thread worked %.1f ms (the rest it waited for a processor),"
+                " %.1f ms of it in the system on its behalf; its processor time in a whole run %.0f ms\n",
+                runner.busyMs, runner.systemMs, runner.guiCpuMs);
+    std::printf("    the longest stall began %.0f ms after the dialog was made and %.0f ms before it closed\n",
+                runner.stallAtMs, runner.stallBeforeEndMs);
     std::printf("  Cancel to closing:    %8.1f ms (goal under 500 ms: %s; result %d)\n", cancelled.cancelMs,
                 std::isfinite(cancelled.cancelMs) && cancelled.cancelMs < 500 ? "met" : "not met", cancelled.code);
     bench::summary("runner: PLS CV batch wall time (peer: direct call)", runner.seconds, direct, "s",
