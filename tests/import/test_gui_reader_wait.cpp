@@ -329,6 +329,9 @@ void TestGuiReaderWait::folderImportCancels()
     writeTemp(dir, QStringLiteral("b.xls"), oneSheet(3));
     nodePreferenceValue::Instance()->getBasicSet()->setOpenPath(dir.path());
     ReaderStandIn reader;
+    // From the start: a box about a (its reading failed) is told and closed,
+    // never left waiting for a hand.
+    BoxCatcher boxes;
     NodeMatrix target(QStringLiteral("Data"));
     loadFileFromFoldDlg d(&target);
     d.show();
@@ -338,12 +341,12 @@ void TestGuiReaderWait::folderImportCancels()
     QTreeWidget* list = d.folderTree()->fileList();
     for (const char* name : {"a.xls", "b.xls"})
         list->findItems(QLatin1String(name), Qt::MatchExactly | Qt::MatchRecursive).value(0)->setCheckState(0, Qt::Checked);
+    QVERIFY2(boxes.texts.isEmpty(), qPrintable(boxes.texts.join(QLatin1Char('|'))));
     QCOMPARE(files->count(), 2);
     QCOMPARE(files->currentText(), QStringLiteral("a.xls"));
     QAbstractItemModel* shownA = d.previewModel();
     QCOMPARE(shownA->rowCount(), 2);
     reader.when(Command::XlsSheet, "b.xls", Act::Hang);
-    BoxCatcher boxes;
 
     // Choosing b, whose reading the user cancels: back on a, its preview.
     {
