@@ -9,6 +9,8 @@
 #include <QScrollBar>
 #include <QTreeWidget>
 
+#include <algorithm>
+
 namespace {
 
 // The files a folder import takes. QDir matches name filters without regard
@@ -34,6 +36,24 @@ tree_view::tree_view() : QTreeView(nullptr)
     m_fileList = new QTreeWidget;
     m_fileList->setColumnCount(1);
     m_model->setFilter(QDir::Drives | QDir::AllDirs | QDir::NoDotAndDotDot);
+    // Connected before the view's selection model, which moves the current
+    // index when the current row goes: such a move is the model's, not the
+    // user's.
+    auto begin = [this] { ++m_modelChanging; };
+    auto end = [this] {
+        m_modelChanging = std::max(0, m_modelChanging - 1);
+        keepListedFolder();
+    };
+    connect(m_model, &QAbstractItemModel::rowsAboutToBeRemoved, this, begin);
+    connect(m_model, &QAbstractItemModel::rowsRemoved, this, end);
+    connect(m_model, &QAbstractItemModel::rowsAboutToBeInserted, this, begin);
+    connect(m_model, &QAbstractItemModel::rowsInserted, this, end);
+    connect(m_model, &QAbstractItemModel::rowsAboutToBeMoved, this, begin);
+    connect(m_model, &QAbstractItemModel::rowsMoved, this, end);
+    connect(m_model, &QAbstractItemModel::layoutAboutToBeChanged, this, begin);
+    connect(m_model, &QAbstractItemModel::layoutChanged, this, end);
+    connect(m_model, &QAbstractItemModel::modelAboutToBeReset, this, begin);
+    connect(m_model, &QAbstractItemModel::modelReset, this, end);
 
     // The empty root path lists the top of the file system (the drives).
     setModel(m_model);
@@ -85,9 +105,23 @@ void tree_view::locatePath(const QString& path)
         scrollTo(current);
 }
 
+void tree_view::keepListedFolder()
+{
+    if (m_modelChanging > 0 || m_listedFolder.isEmpty() || currentFilePath() == m_listedFolder
+        || !QFileInfo(m_listedFolder).isDir())
+        return;
+    const QModelIndex listed = m_model->index(m_listedFolder);
+    if (listed.isValid())
+        setCurrentIndex(listed);     // the listed folder again: no change (below)
+}
+
 void tree_view::currentChanged(const QModelIndex& current, const QModelIndex& previous)
 {
     QTreeView::currentChanged(current, previous);
+    // The model's own move while it changes its rows: the listed folder is
+    // made current again once the change is over.
+    if (m_modelChanging > 0 && !m_listedFolder.isEmpty())
+        return;
     const QString path = current.isValid() ? m_model->filePath(current) : QString();
     // The model can report the folder already listed as new again, from
     // another row, while it sorts the entries its background listing brings

@@ -17,7 +17,11 @@ class QTreeWidgetItem;
 // The current folder, the list and the preferences' last open folder change
 // together: every change of the current index to an existing folder stores
 // it and rebuilds the list (check marks are lost then); the model
-// reporting the folder already listed as current again is no change. A group and its
+// reporting the folder already listed as current again is no change, and
+// neither is a move the model makes itself while it changes its rows (its
+// background listing of a busy parent folder, where other folders come and
+// go, may drop the listed folder's row and the view then makes a neighbour
+// current): the listed folder is made current again. A group and its
 // files keep their check marks consistent (updateChildStatus).
 class tree_view : public QTreeView
 {
@@ -55,8 +59,12 @@ protected:
 
 private:
     void rebuildFileList(const QString& folder);
+    // After the model has changed its rows: the listed folder, where it still
+    // exists, current again.
+    void keepListedFolder();
 
     QFileSystemModel* m_model = nullptr;
     QString m_listedFolder; // the folder the file list shows
+    int m_modelChanging = 0; // inside a change of the model's rows
     QPointer<QTreeWidget> m_fileList;
 };
