@@ -328,6 +328,12 @@ bool PretreatBaseDialog::runCommand(NodeMatrix* input, NodeCommandPretreat* comm
     m_lastRunFailed = false;
     dropResult();
     m_result = copy.release();
+    // A result of the same shape (the same data run again, as OK and the
+    // workflow do before they take it) is what the processed preview shows.
+    const arma::mat* values = m_result->getMat();
+    if (m_transformSpectra && values && m_transformSpectra->count() == int(values->n_rows)
+        && m_transformSpectra->points() == int(values->n_cols))
+        m_transformSpectra->showValues(*values);
     return true;
 }
 
@@ -435,10 +441,10 @@ void PretreatBaseDialog::drawPreviewCurves(const NodeMatrix* matrix, QwtPlot* pl
     if (any && shown && shown->count() == int(values->n_rows)
         && plot->itemList(QwtPlotItem::Rtti_PlotCurve).size() == shown->count()) {
         // As many spectra as the curves show: they take the new values.
-        if (inPlace)
-            shown->showValues(*values);
-        else
+        if (!inPlace)
             shown->setValues(*values);
+        else if (!shown->shows(*values))
+            shown->showValues(*values);
     } else {
         plot->detachItems(QwtPlotItem::Rtti_PlotCurve, true);
         shown.reset();

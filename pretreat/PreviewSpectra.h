@@ -39,6 +39,8 @@ public:
     // Shows rows where they are, with no copy: the caller keeps them
     // unchanged until it calls keepOwnCopy or forgetValues, or shows others.
     void showValues(const arma::mat& rows);
+    // Whether rows are the values shown in place.
+    bool shows(const arma::mat& rows) const { return m_shown == &rows; }
     // Values shown in place are copied here, for a caller about to change or
     // give away its own.
     void keepOwnCopy();

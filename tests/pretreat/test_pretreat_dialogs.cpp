@@ -373,6 +373,29 @@ void TestPretreatDialogs::processedPreviewReadsTheHeldResult()
     QCOMPARE(sample(2, 5), shown);
     plot->resize(plot->width() - 20, plot->height());
     QVERIFY(!plot->canvas()->grab().isNull());
+
+    // New parameters, then the result taken (it is computed again first):
+    // the preview still draws it after a resize.
+    DeriSGDlg sg(&f.model, &f.project);
+    sg.resize(900, 700);
+    sg.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&sg, kPatientMs));
+    chooseFirst(sg);
+    sg.previewCheck()->setChecked(true);
+    sg.panel()->mSpinPolyOrder->setValue(sg.panel()->mSpinPolyOrder->value() + 1);
+    QwtPlot* processed = sg.processedPlot();
+    NodeMatrix* taken = sg.getResultMatrix();
+    QVERIFY(taken);
+    const auto* first =
+        static_cast<const QwtPlotCurve*>(processed->itemList(QwtPlotItem::Rtti_PlotCurve).first());
+    QCOMPARE(first->sample(3).y(), (*taken->getMat())(0, 3));
+    processed->resize(processed->width() + 30, processed->height());
+    const QImage drawn = processed->canvas()->grab().toImage();
+    int coloured = 0;
+    for (int y = 0; y < drawn.height(); ++y)
+        for (int x = 0; x < drawn.width(); ++x)
+            coloured += drawn.pixelColor(x, y).saturation() > 100 ? 1 : 0;
+    QVERIFY2(coloured > 20, qPrintable(QString::number(coloured)));
 }
 
 // The preview image is drawn in strips of columns on several threads; every
