@@ -30,6 +30,7 @@
 #include <random>
 
 #include "BenchSummary.h"
+#include "RunnerBenchData.h"
 #include "algorithms/FreedMemory.h"
 #include "batch/batchDlg.h"
 #include "modeling/ModelMethods.h"
@@ -49,42 +50,7 @@ using namespace KVB::Interfaces;
 
 namespace {
 
-// Smooth spectra of 20 latent factors plus noise over 1000..2600 nm; y
-// from 8 of the factors.
-NodeMatrix* synthetic(arma::uword n, arma::uword p)
-{
-    const arma::uword k = 20;
-    std::mt19937_64 rng(20261218);
-    std::normal_distribution<double> N(0.0, 1.0);
-    arma::mat A(n, k);
-    A.imbue([&] { return N(rng); });
-    arma::mat B(k, p);
-    const double step = double(p) / double(k);
-    for (arma::uword f = 0; f < k; ++f)
-        for (arma::uword j = 0; j < p; ++j)
-            B(f, j) = std::exp(-std::pow((double(j) - step * f) / (1.2 * step), 2));
-    arma::mat X = A * B;
-    X.for_each([&](double& v) { v += 0.05 * N(rng); });
-    arma::vec w(k, arma::fill::zeros);
-    for (arma::uword f = 0; f < 8; ++f)
-        w[f] = 1.0 / (1.0 + f);
-    const arma::mat Y = A * w;
-    const arma::mat axis = arma::linspace<arma::rowvec>(1000, 2600, p);
-    auto* node = new NodeMatrix(QStringLiteral("calibration"), nullptr);
-    if (!node->resetData(QStringLiteral("calibration"), X, {}, {}, {}, {}, {}, Y, {QStringLiteral("y")}, axis,
-                         {QStringLiteral("nm")}, nullptr, false)) {
-        delete node;
-        return nullptr;
-    }
-    return node;
-}
 
-double threadCpuMs()
-{
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
-}
 
 struct Gap
 {
@@ -124,7 +90,7 @@ int main(int argc, char** argv)
     const arma::uword p = argc > 2 ? arma::uword(std::atol(argv[2])) : 401;
 
     NodeProject project(QStringLiteral("bench"));
-    NodeMatrix* data = synthetic(n, p);
+    NodeMatrix* data = bench::latentSpectra(QStringLiteral("calibration"), n, p, 20261218, 1000, 2600);
     if (!data) {
         std::fprintf(stderr, "could not build the data\n");
         return 1;
@@ -183,7 +149,7 @@ int main(int argc, char** argv)
         ticker.setInterval(5);
         QObject::connect(&ticker, &QTimer::timeout, [&] {
             const qint64 now = clock.nsecsElapsed();
-            const double cpu = threadCpuMs();
+            const double cpu = bench::threadCpuMs();
             Gap& g = phase == 0 ? r.before : (phase == 1 ? r.during : r.after);
             const double gap = double(now - lastTick) / 1e6;
             if (gap > g.ms) {
@@ -212,7 +178,7 @@ int main(int argc, char** argv)
         });
         boxes.start();
         clock.start();
-        lastCpu = threadCpuMs();
+        lastCpu = bench::threadCpuMs();
         ticker.start();
         r.made = dlg.apply();
         phase = 2;

@@ -46,39 +46,13 @@
 #include "nodes/models/NodeCommandModelPLS.h"
 
 #include "BenchSummary.h"
+#include "RunnerBenchData.h"
 
 using namespace KVB;
 using namespace KVB::Interfaces;
 
 namespace {
 
-// Smooth spectral profiles of 20 latent factors plus noise; y from 8 of them.
-NodeMatrix* synthetic(arma::uword n, arma::uword p)
-{
-    const arma::uword k = 20;
-    std::mt19937_64 rng(20240611);
-    std::normal_distribution<double> N(0.0, 1.0);
-    arma::mat A(n, k);
-    A.imbue([&] { return N(rng); });
-    arma::mat B(k, p);
-    const double step = double(p) / double(k);
-    for (arma::uword f = 0; f < k; ++f)
-        for (arma::uword j = 0; j < p; ++j)
-            B(f, j) = std::exp(-std::pow((double(j) - step * f) / (1.2 * step), 2));
-    arma::mat X = A * B;
-    X.for_each([&](double& v) { v += 0.05 * N(rng); });
-    arma::vec w(k, arma::fill::zeros);
-    for (arma::uword f = 0; f < 8; ++f)
-        w[f] = 1.0 / (1.0 + f);
-    arma::mat Y = A * w;
-    auto* node = new NodeMatrix(QStringLiteral("bench"), nullptr);
-    if (!node->resetData(QStringLiteral("bench"), X, {}, {}, {}, {}, {}, Y, {QStringLiteral("y")}, arma::mat(), {},
-                         nullptr, false)) {
-        delete node;
-        return nullptr;
-    }
-    return node;
-}
 
 qint64 nowNs()
 {
@@ -86,12 +60,6 @@ qint64 nowNs()
         .count();
 }
 
-double threadCpuMs()
-{
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
-}
 
 // Of the thread's processor time, what the system spent on its behalf
 // (page faults, locks of the address space, system calls).
@@ -153,7 +121,7 @@ RunnerRun throughRunner(NodeBatchTreatment& batch, NodeMatrix* data, int cancelA
     ticker.setInterval(5);
     QObject::connect(&ticker, &QTimer::timeout, [&] {
         const qint64 now = clock.nsecsElapsed();
-        const double cpu = threadCpuMs();
+        const double cpu = bench::threadCpuMs();
         if (now - lastTick > longest) {
             longest = now - lastTick;
             // What of the longest gap the GUI thread spent working.
@@ -169,7 +137,7 @@ RunnerRun throughRunner(NodeBatchTreatment& batch, NodeMatrix* data, int cancelA
     {
         BatchTreatmentDlg dlg(&batch, &out, data, true, nullptr, nullptr, nullptr, nullptr, {QStringLiteral("y")});
         lastTick = clock.nsecsElapsed();
-        const double cpu0 = threadCpuMs();
+        const double cpu0 = bench::threadCpuMs();
         lastCpu = cpu0;
         lastSystem = threadSystemMs();
         ticker.start();
@@ -183,7 +151,7 @@ RunnerRun throughRunner(NodeBatchTreatment& batch, NodeMatrix* data, int cancelA
         const qint64 closed = clock.nsecsElapsed();
         ticker.stop();
         r.stallBeforeEndMs = double(closed) / 1e6 - r.stallAtMs;
-        r.guiCpuMs = threadCpuMs() - cpu0;
+        r.guiCpuMs = bench::threadCpuMs() - cpu0;
         r.code = dlg.result;
         if (cancelledAt >= 0)
             r.cancelMs = double(closed - cancelledAt) / 1e6;
@@ -206,7 +174,7 @@ int main(int argc, char** argv)
     const arma::uword n = argc > 1 ? arma::uword(std::atol(argv[1])) : 20000;
     const arma::uword p = argc > 2 ? arma::uword(std::atol(argv[2])) : 2000;
 
-    std::unique_ptr<NodeMatrix> data(synthetic(n, p));
+    std::unique_ptr<NodeMatrix> data(bench::latentSpectra(QStringLiteral("bench"), n, p, 20240611));
     if (!data) {
         std::fprintf(stderr, "could not build the data\n");
         return 1;
