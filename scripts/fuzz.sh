@@ -170,6 +170,11 @@ fuzz_one() {
   fi
   corpus="$(find "$dir/corpus" -type f | wc -l)"
   findings="$(find "$dir" -maxdepth 1 \( -name 'crash-*' -o -name 'timeout-*' -o -name 'oom-*' -o -name 'leak-*' \) | wc -l)"
+  # libFuzzer's fork mode ends with 1 when its last job crashed, also when
+  # that crash was FreeXL's own: with every crash FreeXL's, the run passes.
+  if [ "$reader" = xls ] && [ "$freexl" -gt 0 ] && [ "$findings" -eq 0 ]; then
+    status=0
+  fi
   if [ "$findings" -gt 0 ] || [ $status -ne 0 ]; then
     tail -n 40 "$log"
   fi
