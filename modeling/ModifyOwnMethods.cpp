@@ -4,6 +4,7 @@
 
 #include "nodes/commands/MakingMethods.h"
 #include "nodes/commands/NodeBatchTreatment.h"
+#include "nodes/commands/NodeCommandColumns.h"
 #include "nodes/core/NodeText.h"
 #include "nodes/core/NodeTypes.h"
 #include "nodes/matrix/NodeMatrix.h"
@@ -46,6 +47,7 @@ bool ModifyOwnMethods::prepare(const NodeBase* source, const NodeBatchTreatment&
 {
     m_fromModel = false;
     m_skipped = 0;
+    m_ownInRecord = false;
     m_dataRecord.reset();
     const NodeModelX* model = modelOfData(source);
     if (!model)
@@ -66,7 +68,15 @@ bool ModifyOwnMethods::prepare(const NodeBase* source, const NodeBatchTreatment&
                           .arg(NodeText::shown(model->GetName()), names.join(QStringLiteral(", ")));
         return false;
     }
-    m_dataRecord = MakingMethods::of(model->getTrainMatrix(), false);
+    // A set that keeps some of the copy's columns was cut after the model's
+    // own methods had treated the copy whole: its record is the copy's,
+    // those methods, then the cut, and they stay there, before the cut. The
+    // copy itself, or rows of it, hand the methods back to the new model's
+    // batch as they were.
+    const std::unique_ptr<NodeBatchTreatment> ofSource = MakingMethods::of(source, true);
+    m_ownInRecord = ofSource && !ofSource->GetChildren().isEmpty()
+                    && qobject_cast<const NodeCommandColumns*>(ofSource->GetChildren().last());
+    m_dataRecord = m_ownInRecord ? MakingMethods::of(source, true) : MakingMethods::of(model->getTrainMatrix(), false);
     if (!m_dataRecord) {
         if (reason)
             *reason = tr("The methods that made the model's data cannot be copied.");
@@ -106,7 +116,7 @@ bool ModifyOwnMethods::finish(NodeBase* result, const NodeBatchTreatment& workin
         NodeMatrix* data = model->getTrainMatrix();
         if (!batch || !data)
             continue;
-        for (int i = m_skipped - 1; i >= 0; --i) {
+        for (int i = m_ownInRecord ? -1 : m_skipped - 1; i >= 0; --i) {
             std::unique_ptr<NodeBase> copy(working.GetChildren().at(i)->Clone());
             if (!copy || !batch->InsertChildAt(0, copy.get()))
                 return false;

@@ -25,6 +25,10 @@ class NodeModelX;
 // then the old model's with the changes made in the dialog, never the old
 // chain with its own methods twice.
 //
+// A set of the copy that keeps some of its columns was cut after those
+// methods treated the copy whole: the new model's data then record them,
+// with what they fitted, followed by the cut, and its batch holds the rest.
+//
 // Training data that are no model's copy of its data run the whole working
 // batch, as any data do.
 class ModifyOwnMethods
@@ -59,5 +63,8 @@ public:
 private:
     bool m_fromModel = false;
     int m_skipped = 0;
+    // The source is a set cut from the copy after the own methods: they
+    // stay in its record, before the cut.
+    bool m_ownInRecord = false;
     std::unique_ptr<KVB::Interfaces::NodeBatchTreatment> m_dataRecord;
 };

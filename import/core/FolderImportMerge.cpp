@@ -1,5 +1,7 @@
 #include "import/core/FolderImportMerge.h"
 
+#include "nodes/matrix/Variables.h"
+
 #include "import/spectra/readers/interpolateFolderData.h"
 #include "nodes/matrix/NodeMatrix.h"
 
@@ -114,14 +116,7 @@ void appendOnOwnColumns(const NodeMatrix& t, FolderImportBundle& b)
 
 bool FolderImportMerge::sameAxis(const arma::rowvec& a, const arma::rowvec& b)
 {
-    if (a.n_elem != b.n_elem || a.is_empty())
-        return false;
-    const double step = a.n_elem > 1 ? std::abs(a[a.n_elem - 1] - a[0]) / double(a.n_elem - 1) : 1.0;
-    const double tol = 1e-6 * (step > 0 ? step : 1.0);
-    for (arma::uword i = 0; i < a.n_elem; ++i)
-        if (!(std::abs(a[i] - b[i]) <= tol))
-            return false;
-    return true;
+    return !a.is_empty() && KVB::Interfaces::sameAxis(a, b);
 }
 
 bool FolderImportMerge::mergeWithoutAxis(const NodeMatrix& t, FolderImportBundle& b)

@@ -30,6 +30,6 @@ public:
     // announces the change. False, target unchanged, when the bundle does
     // not fit together.
     static bool commit(KVB::Interfaces::NodeMatrix& target, const FolderImportBundle& b);
-    // The same axis to within a millionth of its step.
+    // The same axis, by the program's one rule (KVB::Interfaces::sameAxis).
     static bool sameAxis(const arma::rowvec& a, const arma::rowvec& b);
 };

@@ -38,31 +38,13 @@ std::unique_ptr<NodeMatrix> plainCopy(const NodeMatrix& m)
     return matrix;
 }
 
-// The columns of data at cols (0-based, in that order), names and GUIDs kept.
-std::unique_ptr<NodeMatrix> keepColumns(NodeMatrix& data, const QVector<int>& cols)
-{
-    QVector<int> rows;
-    const int n = data.getMat() ? int(data.getMat()->n_rows) : 0;
-    for (int i = 0; i < n; ++i)
-        rows << i;
-    NodeMatrixSubSet subset(QString(), &data, rows, cols);
-    std::unique_ptr<NodeMatrix> out(subset.Convert2Matrix());
-    if (out)
-        out->SetName(data.GetName());
-    return out;
-}
-
-// Puts the columns of data that a match by GUID found in the order it found
-// them, leaving out the others; false when they cannot be kept.
+// Puts the columns of data that a match found in the order it found them,
+// leaving out the others; false when they cannot be kept.
 bool inChainOrder(const VariableMatch& match, std::unique_ptr<NodeMatrix>& data)
 {
-    if (match.by != VariableMatch::By::Guid || (match.inOrder() && match.columns.size() == data->getMatCol()))
+    if (match.inOrder() && match.columns.size() == data->getMatCol())
         return true;
-    std::unique_ptr<NodeMatrix> selected = keepColumns(*data, match.columns);
-    if (!selected)
-        return false;
-    data = std::move(selected);
-    return true;
+    return cutColumns(*data, match.columns);
 }
 
 } // namespace NewSampleRunSteps
@@ -132,16 +114,17 @@ int NodeBatchTreatment4NewSample::treatAsCalibration(const NodeModelX& model, co
     const std::unique_ptr<NodeBatchTreatment> batch = form.toApply();
     if (!batch)
         return fail(tr("The methods of the model cannot be copied."), -1);
-    const QString refused = againstModel ? form.refusal() : form.foreignReason();
+    const QString refused = againstModel ? form.refusalFor(*batch) : form.foreignReason();
     if (!refused.isEmpty())
         return fail(refused, -2);
     treated = NewSampleRunSteps::plainCopy(samples);
-    if (!treated
-        || (againstModel && form.cutBeforeMethods() && !NewSampleRunSteps::inChainOrder(form.match(), treated)))
+    bool reorder = false;
+    const VariableMatch in = againstModel ? form.runMatch(*batch, &reorder) : VariableMatch();
+    if (!treated || (reorder && !NewSampleRunSteps::inChainOrder(in, treated)))
         return fail(tr("The samples cannot be copied."), -1);
     int code = applyBatch(batch.get(), treated, false, yNames, control, nullptr, nullptr);
     if (code == 0 && againstModel) {
-        const VariableMatch m = NewSampleMethods::matchModel(&model, Variables::of(*treated));
+        const VariableMatch m = NewSampleMethods::matchModel(&model, Variables::of(*treated), form.rules());
         if (!m.ok())
             code = fail(m.error, -2);
         else if (!NewSampleRunSteps::inChainOrder(m, treated))
@@ -197,7 +180,8 @@ int NodeBatchTreatment4NewSample::applyBatch(const NodeBatchTreatment* batch, st
             if (kept.is_empty())
                 return fail(tr("The variable selection \"%1\" holds no selected variables.").arg(child->GetName()), -1);
             // The samples must hold the variables the selection was made
-            // on (by GUID, wavelength or count); then it keeps its own.
+            // on (by GUID, wavelength or count), or just those it kept;
+            // then they keep its own, in its order.
             Variables source = varsel->sourceVariables();
             source.count = varsel->getVarCount();
             QVector<int> keep;
@@ -249,10 +233,6 @@ int NodeBatchTreatment4NewSample::run(const NodeModelX* model, const NodeModelTr
     const NewSampleMethods form(transfer ? static_cast<const NodeBase*>(transfer) : model, newSamples);
     if (!form.valid())
         return fail(tr("The methods of the model cannot be copied."), -1);
-    // (A caller's batch is checked below for the variables it takes.)
-    const QString refused = batch ? form.foreignReason() : form.refusal();
-    if (!refused.isEmpty())
-        return fail(refused, -2);
     std::unique_ptr<NodeBatchTreatment> chain;
     if (!batch) {
         chain = form.toApply();
@@ -260,22 +240,24 @@ int NodeBatchTreatment4NewSample::run(const NodeModelX* model, const NodeModelTr
             return fail(tr("The methods of the model cannot be copied."), -1);
         batch = chain.get();
     }
+    // Samples made another way are refused; the batch (the chain, or the
+    // methods the user kept of it) must take the samples' variables, as
+    // the dialog said (NewSampleMethods::runMatch).
+    const QString refused = transfer ? form.foreignReason() : form.refusalFor(*batch);
+    if (!refused.isEmpty())
+        return fail(refused, -2);
 
     std::unique_ptr<NodeMatrix> data = plainCopy(*newSamples);
     if (!data)
         return fail(tr("The samples cannot be copied."), -1);
-    // The samples must hold the variables the batch takes (as the chain
-    // does: NewSampleMethods); those of this project hold them by GUID, in
-    // any order, and are put in the batch's.
+    // Those of this project hold the variables by GUID, in any order, and
+    // are put in the batch's.
     if (!transfer) {
-        bool cut = form.cutBeforeMethods();
-        const VariableMatch in =
-            chain ? form.match()
-                  : VariableMatch::of(NewSampleMethods::neededBy(batch->GetChildren(), 0, model, &cut),
-                                      Variables::of(*data));
+        bool reorder = false;
+        const VariableMatch in = form.runMatch(*batch, &reorder);
         if (!in.ok())
             return fail(in.error, -2);
-        if (cut && !inChainOrder(in, data))
+        if (reorder && !inChainOrder(in, data))
             return fail(tr("The samples cannot be copied."), -1);
     }
     std::vector<std::unique_ptr<NodeMatrix>> steps;
@@ -308,7 +290,7 @@ int NodeBatchTreatment4NewSample::run(const NodeModelX* model, const NodeModelTr
     // was fitted to), else by count. Mapped slave spectra are in the
     // master's form by count alone.
     if (!transfer) {
-        const VariableMatch m = NewSampleMethods::matchModel(model, Variables::of(*data));
+        const VariableMatch m = NewSampleMethods::matchModel(model, Variables::of(*data), form.rules());
         if (!m.ok())
             return fail(m.error, -2);
         if (!inChainOrder(m, data))

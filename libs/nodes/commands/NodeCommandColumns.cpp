@@ -35,7 +35,9 @@ NodeCommandColumns* NodeCommandColumns::cut(const NodeMatrix& source, const QVec
 
 bool NodeCommandColumns::cutData(NodeMatrix& data, QString& error) const
 {
-    if (cutToVariables(data, m_source, m_kept, error))
+    VariableMatch::Rules rules;
+    rules.model = false;
+    if (cutToVariables(data, m_source, m_kept, error, rules))
         return true;
     error = tr("%1: %2").arg(GetName(), error);
     return false;

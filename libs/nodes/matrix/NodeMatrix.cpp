@@ -1,4 +1,5 @@
 #include "nodes/matrix/NodeMatrix.h"
+#include "nodes/matrix/Variables.h"
 
 #include <QSet>
 
@@ -524,7 +525,9 @@ bool NodeMatrix::setMatDataX(const arma::mat& rows, const arma::rowvec& axis, co
     if (isX_Empty() || axis.n_elem == 0 || rows.n_cols != axis.n_elem)
         return false;
     const arma::rowvec current = getRowX();
-    const bool same = current.n_elem == axis.n_elem && arma::approx_equal(current, axis, "absdiff", 0.0);
+    // Axes equal by the one rule are the same axis: the rows join it as
+    // they are, nothing is resampled and the columns keep their GUIDs.
+    const bool same = sameAxis(current, axis);
     if (!same && !interpMatrix(axis))
         return false;
     m_c.appendRows(rows, rowNames);

@@ -1,9 +1,11 @@
 #include "nodes/matrix/Variables.h"
 
 #include <QHash>
+#include <QSet>
 
 #include <algorithm>
 #include <cmath>
+#include <numeric>
 
 #include "nodes/matrix/NodeMatrix.h"
 
@@ -25,27 +27,78 @@ double medianAxisStep(const arma::rowvec& axis)
     return steps[steps.size() / 2];
 }
 
-// The first position at which two axes of one length are more than a
-// fraction of a step apart, or -1.
-long firstAxisDifference(const arma::rowvec& a, const arma::rowvec& b, double fraction = 0.4)
-{
-    if (a.is_empty())
-        return -1;
-    double tolerance = fraction * medianAxisStep(a);
-    if (!(tolerance > 0.0))
-        tolerance = 1e-9 * std::max(1.0, std::fabs(a[0]));
-    for (arma::uword i = 0; i < a.n_elem && i < b.n_elem; ++i)
-        if (!(std::fabs(a[i] - b[i]) <= tolerance))
-            return long(i);
-    return -1;
-}
-
 QString axisNumber(double v)
 {
     return QString::number(v, 'g', 8);
 }
 
+// The lowest and highest wavelength of an axis.
+std::pair<double, double> axisRange(const arma::rowvec& axis)
+{
+    return {axis.min(), axis.max()};
+}
+
+// Whether ranges [a0, a1] and [b0, b1] overlap in at least half of the
+// narrower one.
+bool largelyOverlap(std::pair<double, double> a, std::pair<double, double> b)
+{
+    const double lo = std::max(a.first, b.first);
+    const double hi = std::min(a.second, b.second);
+    const double narrower = std::min(a.second - a.first, b.second - b.first);
+    return hi > lo && (narrower <= 0.0 || hi - lo >= 0.5 * narrower);
+}
+
+// Whether two axes that do not meet look like one range in two units: one
+// in nanometres, the other in wavenumbers (cm^-1, 1e7 / nm).
+bool otherUnit(const arma::rowvec& a, const arma::rowvec& b)
+{
+    if (a.is_empty() || b.is_empty() || !(a.min() > 0.0) || !(b.min() > 0.0))
+        return false;
+    const auto ra = axisRange(a);
+    const auto rb = axisRange(b);
+    if (largelyOverlap(ra, rb))
+        return false;
+    const std::pair<double, double> converted{1e7 / rb.second, 1e7 / rb.first};
+    return largelyOverlap(ra, converted);
+}
+
 } // namespace
+
+double axisTolerance(const arma::rowvec& axis)
+{
+    if (axis.is_empty())
+        return 0.0;
+    const double step = medianAxisStep(axis);
+    if (step > 0.0 && std::isfinite(step))
+        return step / 20.0;
+    return 1e-6 * std::max(1.0, std::fabs(axis[0]));
+}
+
+long firstAxisDifference(const arma::rowvec& a, const arma::rowvec& b)
+{
+    if (a.is_empty())
+        return b.is_empty() ? -1 : 0;
+    const double tolerance = axisTolerance(a);
+    for (arma::uword i = 0; i < a.n_elem; ++i)
+        if (i >= b.n_elem || !(std::fabs(a[i] - b[i]) <= tolerance))
+            return long(i);
+    return b.n_elem > a.n_elem ? long(a.n_elem) : -1;
+}
+
+bool sameAxis(const arma::rowvec& a, const arma::rowvec& b)
+{
+    return a.n_elem == b.n_elem && firstAxisDifference(a, b) < 0;
+}
+
+bool isCountAxis(const arma::rowvec& axis)
+{
+    if (axis.n_elem < 2 || !(axis[0] == 0.0 || axis[0] == 1.0))
+        return false;
+    for (arma::uword i = 0; i < axis.n_elem; ++i)
+        if (axis[i] != axis[0] + double(i))
+            return false;
+    return true;
+}
 
 Variables Variables::of(const NodeMatrix& data)
 {
@@ -53,8 +106,12 @@ Variables Variables::of(const NodeMatrix& data)
     v.count = data.getMatCol();
     v.guids = data.getColGUIDs();
     const arma::rowvec axis = data.getRowX();
-    if (int(axis.n_elem) == v.count && axis.is_finite())
-        v.axis = axis;
+    if (int(axis.n_elem) == v.count && axis.is_finite()) {
+        if (isCountAxis(axis))
+            v.countAxis = true;
+        else
+            v.axis = axis;
+    }
     return v;
 }
 
@@ -62,20 +119,49 @@ Variables Variables::at(const QVector<int>& positions) const
 {
     Variables out;
     out.count = positions.size();
-    const bool guidsKnown = guids.size() == count;
+    out.countAxis = countAxis;
+    const bool guidsKnown = hasGuids();
     const bool axisKnown = hasAxis();
     if (axisKnown)
         out.axis.set_size(arma::uword(positions.size()));
     for (int i = 0; i < positions.size(); ++i) {
         const int p = positions.at(i);
         if (p < 0 || p >= count)
-            return Variables{QStringList(), arma::rowvec(), int(positions.size())};
+            return Variables{QStringList(), arma::rowvec(), int(positions.size()), false};
         if (guidsKnown)
             out.guids << guids.at(p);
         if (axisKnown)
             out.axis[arma::uword(i)] = axis[arma::uword(p)];
     }
     return out;
+}
+
+bool Variables::sharesAny(const Variables& other) const
+{
+    if (guids.isEmpty() || other.guids.isEmpty())
+        return false;
+    const QStringList& small = guids.size() <= other.guids.size() ? guids : other.guids;
+    const QStringList& large = guids.size() <= other.guids.size() ? other.guids : guids;
+    const QSet<QString> set(large.cbegin(), large.cend());
+    for (const QString& g : small)
+        if (!g.isEmpty() && set.contains(g))
+            return true;
+    return false;
+}
+
+Variables Variables::inAxisOrder(QVector<int>* order) const
+{
+    QVector<int> at(count);
+    std::iota(at.begin(), at.end(), 0);
+    if (hasAxis() && count > 1) {
+        const bool rising = axis[arma::uword(count - 1)] >= axis[0];
+        std::stable_sort(at.begin(), at.end(), [this, rising](int x, int y) {
+            return rising ? axis[arma::uword(x)] < axis[arma::uword(y)] : axis[arma::uword(x)] > axis[arma::uword(y)];
+        });
+    }
+    if (order)
+        *order = at;
+    return this->at(at);
 }
 
 QString Variables::describe() const
@@ -95,26 +181,23 @@ bool VariableMatch::inOrder() const
     return true;
 }
 
-bool sameAxis(const arma::rowvec& a, const arma::rowvec& b, double fraction)
-{
-    return a.n_elem == b.n_elem && firstAxisDifference(a, b, fraction) < 0;
-}
-
-bool sameVariables(const Variables& a, const Variables& b)
+bool sameVariables(const Variables& a, const Variables& b, bool related)
 {
     if (a.count != b.count)
         return false;
-    if (a.guids.size() == a.count && a.guids == b.guids)
+    if (a.hasGuids() && a.guids == b.guids)
         return true;
+    // Variables of one family that are not the same GUIDs are others,
+    // whatever their count or wavelengths.
+    if (related && a.hasGuids() && b.hasGuids())
+        return false;
     if (a.hasAxis() && b.hasAxis())
         return sameAxis(a.axis, b.axis);
-    // Without an axis on both sides the positions are all there is; GUIDs
-    // that disagree within one side's knowledge still count as other
-    // variables only where both sides carry an axis to tell them apart.
+    // Without an axis on both sides the positions are all there is.
     return true;
 }
 
-VariableMatch VariableMatch::of(const Variables& needed, const Variables& samples)
+VariableMatch VariableMatch::of(const Variables& needed, const Variables& samples, const Rules& rules)
 {
     VariableMatch m;
     if (!needed.known()) {
@@ -123,56 +206,103 @@ VariableMatch VariableMatch::of(const Variables& needed, const Variables& sample
         return m;
     }
     // Data of this project carry the variables themselves.
-    if (needed.guids.size() == needed.count && !samples.guids.isEmpty()) {
+    const bool family = rules.guidsOnly || needed.sharesAny(samples);
+    if (needed.hasGuids() && !samples.guids.isEmpty()) {
         QHash<QString, int> where;
         where.reserve(samples.guids.size());
         for (int i = 0; i < samples.guids.size(); ++i)
             where.insert(samples.guids.at(i), i);
         QVector<int> cols;
         cols.reserve(needed.count);
-        for (const QString& g : needed.guids) {
-            const auto it = where.constFind(g);
-            if (it == where.constEnd())
-                break;
+        int missing = 0;
+        int firstMissing = -1;
+        for (int k = 0; k < needed.count; ++k) {
+            const auto it = where.constFind(needed.guids.at(k));
+            if (it == where.constEnd()) {
+                if (missing++ == 0)
+                    firstMissing = k;
+                continue;
+            }
             cols << it.value();
         }
-        if (cols.size() == needed.count) {
+        if (missing == 0) {
             m.by = By::Guid;
             m.columns = cols;
             return m;
         }
+        if (family) {
+            // Variables of the project are who they are: other columns
+            // never stand in for them by position or wavelength.
+            m.by = By::Guid;
+            const Variables held = needed.at({firstMissing});
+            const QString which = held.hasAxis() ? tr("variable %1 (at %2)")
+                                                       .arg(firstMissing + 1)
+                                                       .arg(axisNumber(held.axis[0]))
+                                                 : tr("variable %1").arg(firstMissing + 1);
+            m.error = (rules.model ? tr("Data not Matched with the Model! The samples are other variables of the "
+                                        "project than the model's: %1 of the %2 variables the model takes are not "
+                                        "among their %3 (the first missing is %4).")
+                                   : tr("The data are other variables of the project than this step was made on: "
+                                        "%1 of the %2 variables it takes are not among their %3 (the first missing "
+                                        "is %4)."))
+                          .arg(missing)
+                          .arg(needed.describe(), samples.describe(), which);
+            return m;
+        }
     }
-    for (int i = 0; i < std::min(needed.count, samples.count); ++i)
-        m.columns << i;
     if (needed.hasAxis() && samples.hasAxis()) {
         m.by = By::Axis;
-        if (!sameAxis(needed.axis, samples.axis)) {
-            const bool reversed = needed.count > 1 && samples.count > 1
-                                  && (needed.axis.back() - needed.axis.front())
-                                             * (samples.axis.back() - samples.axis.front())
-                                         < 0;
-            if (reversed)
-                m.error = tr("Data not Matched with the Model! The samples' wavelengths run from %1, the other way "
-                             "round from the model's %2.")
-                              .arg(samples.describe(), needed.describe());
-            else if (samples.describe() != needed.describe())
-                m.error = tr("Data not Matched with the Model! The samples' wavelengths are %1, the model's %2.")
-                              .arg(samples.describe(), needed.describe());
-            else {
-                const arma::uword at = arma::uword(std::max(0L, firstAxisDifference(needed.axis, samples.axis)));
-                m.error = tr("Data not Matched with the Model! Variable %1 of the samples lies at wavelength %2, the "
-                             "model's at %3.")
-                              .arg(at + 1)
-                              .arg(axisNumber(samples.axis[at]), axisNumber(needed.axis[at]));
-            }
+        Variables want = needed;
+        QVector<int> order;
+        if (rules.anyOrder)
+            want = needed.inAxisOrder(&order);
+        if (sameAxis(want.axis, samples.axis)) {
+            m.columns.resize(needed.count);
+            for (int i = 0; i < needed.count; ++i)
+                m.columns[rules.anyOrder ? order.at(i) : i] = i;
+            return m;
         }
+        for (int i = 0; i < std::min(needed.count, samples.count); ++i)
+            m.columns << i;
+        const QString ours = samples.describe();
+        const QString theirs = want.describe();
+        const QString whose = rules.model ? tr("the model's") : tr("this step's");
+        const bool reversed = want.count > 1 && samples.count > 1
+                              && (want.axis.back() - want.axis.front()) * (samples.axis.back() - samples.axis.front())
+                                     < 0;
+        QString why;
+        if (otherUnit(want.axis, samples.axis))
+            why = tr("The samples' axis runs from %1, %2 from %3: the one looks like wavelengths (nm) and the other "
+                     "like wavenumbers (cm-1). Bring the samples onto the unit and axis of %2 first.")
+                      .arg(ours, whose, theirs);
+        else if (reversed)
+            why = tr("The samples' wavelengths run from %1, the other way round from %2 %3.").arg(ours, whose, theirs);
+        else if (want.count != samples.count)
+            why = tr("The samples' wavelengths are %1, %2 %3.").arg(ours, whose, theirs);
+        else {
+            const arma::uword at = arma::uword(std::max(0L, firstAxisDifference(want.axis, samples.axis)));
+            why = tr("The samples' wavelengths are %1, %2 %3: variable %4 lies at %5, %2 at %6 (%7 apart, beyond the "
+                     "rounding of stored wavelengths). They were measured on another axis: interpolate them onto %2 "
+                     "axis, or transfer the model to their instrument.")
+                      .arg(ours, whose, theirs)
+                      .arg(at + 1)
+                      .arg(axisNumber(samples.axis[at]), axisNumber(want.axis[at]),
+                           axisNumber(samples.axis[at] - want.axis[at]));
+        }
+        m.error = rules.model ? tr("Data not Matched with the Model! %1").arg(why) : why;
         return m;
     }
     m.by = By::Count;
+    m.countAxis = needed.countAxis || samples.countAxis;
+    for (int i = 0; i < std::min(needed.count, samples.count); ++i)
+        m.columns << i;
     if (needed.count != samples.count)
-        m.error = tr("Data not Matched with the Model! The samples have %1 variables, the model %2.")
-                      .arg(samples.count)
-                      .arg(needed.count);
+        m.error = rules.model ? tr("Data not Matched with the Model! The samples have %1 variables, the model %2.")
+                                    .arg(samples.count)
+                                    .arg(needed.count)
+                              : tr("The data have %1 variables, this step was made on %2.")
+                                    .arg(samples.count)
+                                    .arg(needed.count);
     return m;
 }
 
@@ -205,24 +335,32 @@ bool cutColumns(NodeMatrix& data, const QVector<int>& cols)
                           data.getYcolGUIDs(), newX, data.getX_Title(), data.getXrowGUIDs(), data.GetParent(), true);
 }
 
-bool cutToVariables(NodeMatrix& data, const Variables& source, const QVector<int>& kept, QString& error)
+bool cutToVariables(NodeMatrix& data, const Variables& source, const QVector<int>& kept, QString& error,
+                    const VariableMatch::Rules& rules)
 {
-    const VariableMatch match = VariableMatch::of(source, Variables::of(data));
-    if (!match.ok()) {
-        error = match.error;
-        return false;
-    }
+    const Variables theirs = Variables::of(data);
+    const VariableMatch match = VariableMatch::of(source, theirs, rules);
     QVector<int> cols;
-    cols.reserve(kept.size());
-    for (int k : kept) {
-        if (k < 0 || k >= match.columns.size()) {
-            error = VariableMatch::tr("Data not Matched with the Model! Variable %1 is to be kept, the samples have %2 "
-                                      "variables.")
-                        .arg(k + 1)
-                        .arg(match.columns.size());
+    if (match.ok()) {
+        cols.reserve(kept.size());
+        for (int k : kept) {
+            if (k < 0 || k >= match.columns.size()) {
+                error = VariableMatch::tr("Variable %1 is to be kept of %2.").arg(k + 1).arg(match.columns.size());
+                return false;
+            }
+            cols << match.columns.at(k);
+        }
+    } else {
+        // Data that hold just the variables kept (cut before, or measured
+        // on that range alone) are cut already: put in the kept order.
+        VariableMatch::Rules anyOrder = rules;
+        anyOrder.anyOrder = true;
+        const VariableMatch held = VariableMatch::of(source.at(kept), theirs, anyOrder);
+        if (!held.ok()) {
+            error = theirs.count == source.count ? match.error : held.error;
             return false;
         }
-        cols << match.columns.at(k);
+        cols = held.columns;
     }
     if (!cutColumns(data, cols)) {
         error = VariableMatch::tr("The variables kept cannot be cut from the samples.");

@@ -101,7 +101,22 @@ void NodeModelX::adoptSources(const NodeMatrix& train, const NodeBatchTreatment*
     m_recordsMaking = true;
     m_samplesAll = train.getRowGUIDs();
     m_variablesAll = train.getColGUIDs();
+    m_variableAxis = Variables::of(train).axis;
+    m_axisKept = true;
     setMarked({}, {});
+}
+
+Variables NodeModelX::fittedVariables() const
+{
+    Variables v;
+    if (!m_axisKept || m_variables <= 0)
+        return v;
+    v.count = m_variables;
+    if (m_variablesAll.size() == m_variables)
+        v.guids = m_variablesAll;
+    if (int(m_variableAxis.n_elem) == m_variables)
+        v.axis = m_variableAxis;
+    return v;
 }
 
 bool NodeModelX::knowsHowDataWereMade() const
@@ -144,6 +159,11 @@ void NodeModelX::Save2XML_Content(QDomDocument& doc, QDomElement& content)
     e.setAttribute(QStringLiteral("variables"), m_variables);
     if (m_recordsMaking)
         e.setAttribute(QStringLiteral("recordsMaking"), 1);
+    if (m_axisKept) {
+        e.setAttribute(QStringLiteral("axisKept"), 1);
+        if (!m_variableAxis.is_empty())
+            XMLIO::saveMatrix(doc, e, QStringLiteral("VariableAxis"), arma::mat(m_variableAxis));
+    }
     XMLIO::saveStringList(doc, e, QStringLiteral("SamplesAll"), m_samplesAll, true);
     XMLIO::saveStringList(doc, e, QStringLiteral("SamplesMarked"), m_samplesMarked, true);
     XMLIO::saveStringList(doc, e, QStringLiteral("SamplesUnmarked"), m_samplesUnmarked, true);
@@ -171,7 +191,13 @@ void NodeModelX::ReadFromXML_Content(QDomElement& content)
         || modelListKeep(sa, sm) != sm || modelListRest(sa, sm) != su || modelListKeep(va, vm) != vm
         || modelListRest(va, vm) != vu || (!va.isEmpty() && va.size() != variables))
         throw FileFormatError(NodeModelX::tr("Model: the sample and variable lists do not agree."));
+    const bool axisKept = e.attribute(QStringLiteral("axisKept")) == QLatin1String("1");
+    const arma::mat axis = axisKept ? XMLIO::readMatrix(e, QStringLiteral("VariableAxis")) : arma::mat();
+    if (!axis.is_empty() && (axis.n_rows != 1 || axis.n_cols != arma::uword(variables) || !axis.is_finite()))
+        throw FileFormatError(NodeModelX::tr("Model: the wavelengths of its variables do not match their count."));
     m_variables = variables;
+    m_axisKept = axisKept;
+    m_variableAxis = axis.is_empty() ? arma::rowvec() : arma::rowvec(axis);
     m_recordsMaking = e.attribute(QStringLiteral("recordsMaking")) == QLatin1String("1");
     m_samplesAll = sa;
     m_samplesMarked = sm;

@@ -5,6 +5,7 @@
 #include <armadillo>
 
 #include "nodes/core/NodeBase.h"
+#include "nodes/matrix/Variables.h"
 
 namespace KVB {
 namespace Interfaces {
@@ -37,6 +38,11 @@ public:
     const QStringList& getMarkedSampleGUIDs() const { return m_samplesMarked; }
     const QStringList& getUnmarkedSampleGUIDs() const { return m_samplesUnmarked; }
     const QStringList& getAllVariableGUIDs() const { return m_variablesAll; }
+    // The variables the model was fitted to, kept at the fit (GUIDs and
+    // wavelengths): what it takes, whatever is later done to its copy of
+    // the data. Unknown (count 0) in files of earlier versions, which kept
+    // no wavelengths.
+    Variables fittedVariables() const;
     const QStringList& getMarkedVariableGUIDs() const { return m_variablesMarked; }
     const QStringList& getUnmarkedVariableGUIDs() const { return m_variablesUnmarked; }
     // Marks the given samples and variables (GUIDs not in "all" are left
@@ -84,6 +90,10 @@ private:
 
     int m_variables = 0;
     bool m_recordsMaking = false;
+    // The wavelengths of the variables at the fit (empty where the data
+    // had none), and whether they were kept (files of this version).
+    arma::rowvec m_variableAxis;
+    bool m_axisKept = false;
     QStringList m_samplesAll, m_samplesMarked, m_samplesUnmarked;
     QStringList m_variablesAll, m_variablesMarked, m_variablesUnmarked;
 };

@@ -75,7 +75,7 @@ bool AddedRows::treat(const NodeMatrix& target, arma::mat& rows, arma::rowvec& a
         return false;
     }
     const arma::rowvec treatedAxis = treated->getRowX();
-    if (!axis.is_empty() && !target.isX_Empty() && !sameAxis(treatedAxis, target.getRowX(), 1e-6)) {
+    if (!axis.is_empty() && !target.isX_Empty() && !sameAxis(treatedAxis, target.getRowX())) {
         if (reason)
             *reason = tr("The added samples, treated as \"%1\" was made, lie on another axis than the matrix: "
                          "read them onto its axis.")

@@ -1,5 +1,7 @@
 #include "nodes/predict/NewSampleMethods.h"
 
+#include <QSet>
+
 #include "nodes/commands/MakingMethods.h"
 #include "nodes/commands/NodeCommand.h"
 #include "nodes/core/NodeText.h"
@@ -16,8 +18,222 @@ namespace Interfaces {
 
 namespace {
 
-// The variables of listed samples: a matrix's, a set's columns.
-Variables variablesOfSamples(const NodeBase* samples)
+bool passedOver(const NodeBase* m)
+{
+    const auto* command = qobject_cast<const NodeCommand*>(m);
+    return command && command->newSampleUse() == NodeCommand::NewSampleUse::PassOver;
+}
+
+// A cut to columns of a record or a variable selection that ran: what it
+// was made on and what it keeps; false for any other method.
+bool cutOf(const NodeBase* m, Variables* source, Variables* kept)
+{
+    if (const auto* columns = qobject_cast<const NodeCommandColumns*>(m)) {
+        if (source)
+            *source = columns->source();
+        if (kept)
+            *kept = columns->keptVariables();
+        return true;
+    }
+    if (const auto* selection = qobject_cast<const NodeCommandVarSel*>(m)) {
+        if (source) {
+            *source = selection->sourceVariables();
+            source->count = selection->getVarCount();
+        }
+        if (kept)
+            *kept = selection->selectedVariables();
+        return true;
+    }
+    return false;
+}
+
+const NodeModelX* innerOf(const NodeBase* model)
+{
+    const auto* transfer = qobject_cast<const NodeModelTransfer*>(model);
+    return transfer ? transfer->innerModel() : qobject_cast<const NodeModelX*>(model);
+}
+
+// The GUIDs of the variables every cut and selection of methods was made on.
+void addCutFamilies(const QList<NodeBase*>& methods, QStringList& out)
+{
+    for (const NodeBase* m : methods) {
+        Variables source;
+        if (cutOf(m, &source, nullptr))
+            out << source.guids;
+    }
+}
+
+} // namespace
+
+NewSampleMethods::NewSampleMethods(const NodeBase* model, const NodeBase* samples)
+{
+    const auto* transfer = qobject_cast<const NodeModelTransfer*>(model);
+    const NodeModelX* inner = innerOf(model);
+    std::unique_ptr<NodeBatchTreatment> chain;
+    if (const NodeMatrix* data = inner ? inner->getTrainMatrix() : nullptr) {
+        chain = MakingMethods::of(data, false);
+    } else {
+        chain = std::make_unique<NodeBatchTreatment>(MakingMethods::recordName());
+    }
+    if (!chain)
+        return;
+    m_dataCount = chain->GetChildren().size();
+    // Then the model's own methods before its fit.
+    if (inner && !MakingMethods::appendMethods(*chain, inner->getBatch()))
+        return;
+    m_chain = std::move(chain);
+    m_olderModel = inner && !inner->knowsHowDataWereMade();
+    // Samples that share a variable with the model's making are data of
+    // this project: matched by GUID alone.
+    if (samples && !transfer) {
+        Variables known;
+        known.guids = family(inner);
+        known.count = known.guids.size();
+        m_rules.guidsOnly = variablesOf(samples).sharesAny(known);
+    }
+    // Slave spectra of a transfer meet the model only once mapped.
+    settle(samples, modelVariables(inner), !transfer);
+}
+
+NewSampleMethods NewSampleMethods::beforeFit(const NodeBase* training, const NodeBatchTreatment* batch,
+                                             const NodeBase* samples)
+{
+    NewSampleMethods out;
+    std::unique_ptr<NodeBatchTreatment> chain = MakingMethods::of(training);
+    if (!chain)
+        return out;
+    out.m_dataCount = chain->GetChildren().size();
+    // The batch's methods up to its first model: they run on the training
+    // data before the fit, and on the sets after it.
+    Variables atEnd = variablesOf(training);
+    bool widthKept = true;
+    if (batch) {
+        for (const NodeBase* m : batch->GetChildren()) {
+            if (NodeBatchTreatment::isModelCommandType(m->GetNodeType()))
+                break;
+            if (!MakingMethods::keeps(m))
+                continue;
+            std::unique_ptr<NodeBase> copy(m->Clone());
+            if (!copy || !chain->PushBackChildNode(copy.get()))
+                return out;
+            copy.release();
+            const auto* pretreat = qobject_cast<const NodeCommandPretreat*>(m);
+            widthKept = widthKept && pretreat && pretreat->keepsWidth();
+        }
+    }
+    out.m_chain = std::move(chain);
+    // Methods of the batch that change the variables have not run yet:
+    // what the model will take after them is not known.
+    if (!widthKept)
+        atEnd = Variables();
+    if (samples) {
+        Variables known = variablesOf(training);
+        known.guids << atEnd.guids;
+        addCutFamilies(out.m_chain->GetChildren(), known.guids);
+        known.count = known.guids.size();
+        out.m_rules.guidsOnly = variablesOf(samples).sharesAny(known);
+    }
+    out.settle(samples, atEnd, true);
+    return out;
+}
+
+void NewSampleMethods::settle(const NodeBase* samples, const Variables& atEnd, bool checkVariables)
+{
+    m_atEnd = atEnd;
+    m_applied = 0;
+    m_recorded = 0;
+    m_foreign.clear();
+    m_cut = false;
+    m_needed = Variables();
+    m_match = VariableMatch();
+    m_haveSamples = samples != nullptr;
+    if (!m_chain)
+        return;
+    const QList<NodeBase*>& chain = m_chain->GetChildren();
+    if (samples) {
+        const std::unique_ptr<NodeBatchTreatment> theirs = MakingMethods::of(samples);
+        if (!theirs) {
+            m_chain.reset();
+            return;
+        }
+        m_applied = MakingMethods::alreadyApplied(*theirs, *m_chain);
+        m_recorded = m_applied;
+        // Methods of the samples' own that the chain does not start with:
+        // they were made another way.
+        if (m_applied < theirs->GetChildren().size() && !m_olderModel)
+            for (const NodeBase* m : theirs->GetChildren())
+                m_foreign << NodeText::shown(m->GetName());
+        m_samples = variablesOf(samples);
+    }
+    if (!checkVariables)
+        return;
+    m_needed = neededBy(chain, m_applied, chain.size(), atEnd, &m_cut);
+    if (!samples || !m_foreign.isEmpty() || !m_needed.known())
+        return;
+    m_match = VariableMatch::of(m_needed, m_samples, m_rules);
+    if (m_match.ok())
+        return;
+    // Samples that hold just the variables a cut that comes next keeps (an
+    // instrument that measures only that range, data cut before import)
+    // need not be cut: the cut counts as done.
+    VariableMatch::Rules anyOrder = m_rules;
+    anyOrder.anyOrder = true;
+    VariableMatch lastRefusal;
+    Variables lastSource;
+    for (int j = m_applied; j < chain.size(); ++j) {
+        if (passedOver(chain.at(j)))
+            continue;
+        Variables source, kept;
+        if (!cutOf(chain.at(j), &source, &kept) || !kept.known())
+            break;
+        const VariableMatch held = VariableMatch::of(kept, m_samples, anyOrder);
+        if (held.ok()) {
+            m_applied = j + 1;
+            m_needed = kept;
+            m_cut = true;
+            m_match = held;
+            return;
+        }
+        lastRefusal = held;
+        lastSource = source;
+    }
+    // Refused: named against the variables the model uses (those the cut
+    // keeps, along the axis), unless the samples are as many as what the
+    // cut was made on, which then tells more.
+    if (!lastRefusal.ok() && lastSource.count != m_samples.count)
+        m_match.error = lastRefusal.error;
+}
+
+Variables NewSampleMethods::neededBy(const QList<NodeBase*>& methods, int from, const NodeBase* model, bool* cut)
+{
+    return neededBy(methods, from, methods.size(), modelVariables(model), cut);
+}
+
+Variables NewSampleMethods::neededBy(const QList<NodeBase*>& methods, int from, int to, const Variables& atEnd,
+                                     bool* cut)
+{
+    if (cut)
+        *cut = true;
+    for (int i = std::max(0, from); i < std::min(to, int(methods.size())); ++i) {
+        const NodeBase* m = methods.at(i);
+        Variables source;
+        if (cutOf(m, &source, nullptr))
+            return source;
+        // A model command stands for the model, which comes last.
+        if (NodeBatchTreatment::isModelCommandType(m->GetNodeType()))
+            break;
+        if (passedOver(m))
+            continue;
+        const auto* pretreat = qobject_cast<const NodeCommandPretreat*>(m);
+        if (!pretreat || !pretreat->keepsWidth())
+            return Variables();
+    }
+    if (cut)
+        *cut = false;
+    return atEnd;
+}
+
+Variables NewSampleMethods::variablesOf(const NodeBase* samples)
 {
     if (const auto* matrix = qobject_cast<const NodeMatrix*>(samples))
         return Variables::of(*matrix);
@@ -31,83 +247,39 @@ Variables variablesOfSamples(const NodeBase* samples)
     return Variables::of(*parent).at(at);
 }
 
-} // namespace
-
-NewSampleMethods::NewSampleMethods(const NodeBase* model, const NodeBase* samples)
+QStringList NewSampleMethods::family(const NodeBase* model)
 {
-    const auto* transfer = qobject_cast<const NodeModelTransfer*>(model);
-    const NodeModelX* inner = transfer ? transfer->innerModel() : qobject_cast<const NodeModelX*>(model);
-    std::unique_ptr<NodeBatchTreatment> chain;
-    if (const NodeMatrix* data = inner ? inner->getTrainMatrix() : nullptr) {
-        chain = MakingMethods::of(data, false);
-    } else {
-        chain = std::make_unique<NodeBatchTreatment>(MakingMethods::recordName());
+    QStringList out;
+    const NodeModelX* inner = innerOf(model);
+    if (!inner)
+        return out;
+    out << inner->getAllVariableGUIDs();
+    if (const NodeMatrix* data = inner->getTrainMatrix()) {
+        out << data->getColGUIDs();
+        if (const std::unique_ptr<NodeBatchTreatment> record = MakingMethods::of(data, false))
+            addCutFamilies(record->GetChildren(), out);
     }
-    if (!chain)
-        return;
-    m_dataCount = chain->GetChildren().size();
-    // Then the model's own methods before its fit.
-    if (inner && !MakingMethods::appendMethods(*chain, inner->getBatch()))
-        return;
-    if (samples) {
-        const std::unique_ptr<NodeBatchTreatment> theirs = MakingMethods::of(samples);
-        if (!theirs)
-            return;
-        m_applied = MakingMethods::alreadyApplied(*theirs, *chain);
-        // Methods of the samples' own that the chain does not start with:
-        // they were made another way.
-        if (m_applied < theirs->GetChildren().size() && (!inner || inner->knowsHowDataWereMade()))
-            for (const NodeBase* m : theirs->GetChildren())
-                m_foreign << NodeText::shown(m->GetName());
-    }
-    m_chain = std::move(chain);
-    // Slave spectra of a transfer meet the model only once mapped.
-    if (!transfer)
-        m_needed = neededBy(m_chain->GetChildren(), m_applied, inner, &m_cut);
-    if (samples && m_foreign.isEmpty() && m_needed.known())
-        m_match = VariableMatch::of(m_needed, variablesOfSamples(samples));
-}
-
-Variables NewSampleMethods::neededBy(const QList<NodeBase*>& methods, int from, const NodeBase* model, bool* cut)
-{
-    if (cut)
-        *cut = true;
-    for (int i = std::max(0, from); i < methods.size(); ++i) {
-        const NodeBase* m = methods.at(i);
-        if (const auto* columns = qobject_cast<const NodeCommandColumns*>(m))
-            return columns->source();
-        if (const auto* selection = qobject_cast<const NodeCommandVarSel*>(m)) {
-            Variables v = selection->sourceVariables();
-            v.count = selection->getVarCount();
-            return v;
-        }
-        // A model command stands for the model, which comes last.
-        if (NodeBatchTreatment::isModelCommandType(m->GetNodeType()))
-            break;
-        const auto* command = qobject_cast<const NodeCommand*>(m);
-        if (command && command->newSampleUse() == NodeCommand::NewSampleUse::PassOver)
-            continue;
-        const auto* pretreat = qobject_cast<const NodeCommandPretreat*>(m);
-        if (!pretreat || !pretreat->keepsWidth())
-            return Variables();
-    }
-    if (cut)
-        *cut = false;
-    return modelVariables(model);
+    if (const NodeBatchTreatment* own = inner->getBatch())
+        addCutFamilies(own->GetChildren(), out);
+    return out;
 }
 
 Variables NewSampleMethods::modelVariables(const NodeBase* model)
 {
-    const auto* transfer = qobject_cast<const NodeModelTransfer*>(model);
-    const NodeModelX* inner = transfer ? transfer->innerModel() : qobject_cast<const NodeModelX*>(model);
+    const NodeModelX* inner = innerOf(model);
     Variables v;
     if (!inner)
         return v;
+    // What the model was fitted to, as it keeps it: an edit of its copy
+    // of the data afterwards changes nothing it takes.
+    const Variables fitted = inner->fittedVariables();
+    if (fitted.known())
+        return fitted;
     const NodeMatrix* data = inner->getTrainMatrix();
     const Variables ofData = data ? Variables::of(*data) : Variables();
     const QStringList& guids = inner->getAllVariableGUIDs();
     if (guids.isEmpty() || guids == ofData.guids)
-        return data ? ofData : Variables{QStringList(), arma::rowvec(), inner->getXVariableCount()};
+        return data ? ofData : Variables{QStringList(), arma::rowvec(), inner->getXVariableCount(), false};
     // The model's variables among the columns of its data.
     QVector<int> at;
     for (const QString& g : guids) {
@@ -122,15 +294,66 @@ Variables NewSampleMethods::modelVariables(const NodeBase* model)
     return ofData.at(at);
 }
 
-VariableMatch NewSampleMethods::matchModel(const NodeBase* model, const Variables& treated)
+VariableMatch NewSampleMethods::matchModel(const NodeBase* model, const Variables& treated,
+                                           const VariableMatch::Rules& rules)
 {
-    return VariableMatch::of(modelVariables(model), treated);
+    return VariableMatch::of(modelVariables(model), treated, rules);
+}
+
+VariableMatch NewSampleMethods::runMatch(const NodeBatchTreatment& batch, bool* reorder) const
+{
+    const QList<NodeBase*>& methods = batch.GetChildren();
+    bool cut = false;
+    const Variables needed = neededBy(methods, 0, methods.size(), m_atEnd, &cut);
+    VariableMatch m = VariableMatch::of(needed, m_samples, m_rules);
+    if (reorder)
+        *reorder = cut;
+    if (m.ok() || !needed.known())
+        return m;
+    VariableMatch::Rules anyOrder = m_rules;
+    anyOrder.anyOrder = true;
+    // A cut the batch begins with takes samples that hold just what it
+    // keeps (its step then leaves them as they are).
+    for (const NodeBase* step : methods) {
+        if (passedOver(step))
+            continue;
+        Variables kept;
+        if (cutOf(step, nullptr, &kept) && kept.known()) {
+            const VariableMatch held = VariableMatch::of(kept, m_samples, anyOrder);
+            if (held.ok()) {
+                if (reorder)
+                    *reorder = false;
+                return held;
+            }
+        }
+        break;
+    }
+    // The model's own variables, held along the axis where the model
+    // keeps them in another order (as a selection ranked them): the run
+    // puts the samples in the model's order first.
+    if (!cut) {
+        const VariableMatch reordered = VariableMatch::of(needed, m_samples, anyOrder);
+        if (reordered.ok()) {
+            if (reorder)
+                *reorder = true;
+            return reordered;
+        }
+    }
+    return m;
 }
 
 QString NewSampleMethods::refusal() const
 {
     const QString foreign = foreignReason();
     return foreign.isEmpty() ? m_match.error : foreign;
+}
+
+QString NewSampleMethods::refusalFor(const NodeBatchTreatment& batch) const
+{
+    const QString foreign = foreignReason();
+    if (!foreign.isEmpty() || !m_haveSamples || !m_chain)
+        return foreign;
+    return runMatch(batch).error;
 }
 
 QString NewSampleMethods::foreignReason() const
@@ -185,24 +408,52 @@ QStringList NewSampleMethods::cannotRepeat() const
     return out;
 }
 
+QString NewSampleMethods::positionRemark(const VariableMatch& match) const
+{
+    if (match.by != VariableMatch::By::Count || !match.ok())
+        return QString();
+    if (match.countAxis)
+        return tr("The axis is a plain count of the columns (1, 2, 3, ...), which says no more than their "
+                  "positions: the samples are matched to the model's variables by position.");
+    return m_samples.hasAxis() ? tr("The model's data have no wavelength axis: the samples are matched to its "
+                                    "variables by position.")
+                               : tr("The samples have no wavelength axis: they are matched to the model's variables "
+                                    "by position.");
+}
+
 QString NewSampleMethods::remark() const
 {
+    const std::unique_ptr<NodeBatchTreatment> rest = toApply();
+    if (!rest)
+        return refusal();
+    return remarkFor(*rest);
+}
+
+QString NewSampleMethods::remarkFor(const NodeBatchTreatment& batch) const
+{
     QStringList lines;
-    const QString refused = refusal();
-    if (!refused.isEmpty())
-        return refused;
-    if (m_applied > 0)
-        lines << tr("The data already record %1: not applied again.").arg(names(0, m_applied).join(QStringLiteral(", ")));
+    if (m_haveSamples) {
+        const QString refused = refusalFor(batch);
+        if (!refused.isEmpty())
+            return refused;
+    }
+    if (m_olderModel)
+        lines << tr("The model was made by an earlier version, which did not record how its data were made: the "
+                    "samples are taken as they are.");
+    if (m_recorded > 0)
+        lines << tr("The data already record %1: not applied again.").arg(names(0, m_recorded).join(QStringLiteral(", ")));
+    if (m_applied > m_recorded)
+        lines << tr("The samples hold just the variables %1 keeps: they are not cut again.")
+                     .arg(names(m_recorded, m_applied).join(QStringLiteral(", ")));
     const QStringList cannot = cannotRepeat();
     if (!cannot.isEmpty())
         lines << tr("The model's data were made with %1, which cannot be repeated on other samples.")
                      .arg(cannot.join(QStringLiteral(", ")));
-    if (m_match.by == VariableMatch::By::Count)
-        lines << (m_needed.hasAxis()
-                      ? tr("The samples have no wavelength axis: they are matched to the model's variables by "
-                           "position.")
-                      : tr("The model's data have no wavelength axis: the samples are matched to its variables by "
-                           "position."));
+    if (m_haveSamples && m_chain) {
+        const QString position = positionRemark(runMatch(batch));
+        if (!position.isEmpty())
+            lines << position;
+    }
     return lines.join(QLatin1Char('\n'));
 }
 

@@ -520,27 +520,29 @@ int NodeCommandVarSel::Apply2Matrix(NodeMatrix* matrix, QStringList yNames, bool
 
 bool NodeCommandVarSel::cutToSelection(NodeMatrix* matrix, QString& error) const
 {
-    const arma::mat* X = matrix ? matrix->getMat() : nullptr;
-    if (!X || X->n_cols != arma::uword(m_varCount)) {
-        error = tr("the data have %1 variables, the selection was made on %2.").arg(X ? X->n_cols : 0).arg(m_varCount);
+    if (!matrix || !matrix->getMat()) {
+        error = tr("there are no data to select variables from.");
         return false;
     }
     if (m_selected.is_empty()) {
         error = tr("no variable is selected.");
         return false;
     }
-    for (unsigned int i : m_selected)
-        if (i >= X->n_cols) {
-            error = tr("the selection names variable %1 of %2.").arg(qulonglong(i) + 1).arg(X->n_cols);
+    QVector<int> kept;
+    for (unsigned int i : m_selected) {
+        if (i >= unsigned(m_varCount)) {
+            error = tr("the selection names variable %1 of %2.").arg(qulonglong(i) + 1).arg(m_varCount);
             return false;
         }
-    QVector<int> cols;
-    for (unsigned int i : m_selected)
-        cols << int(i);
-    const bool ok = cutColumns(*matrix, cols);
-    if (!ok)
-        error = tr("the selected columns could not be kept.");
-    return ok;
+        kept << int(i);
+    }
+    // The data must hold the variables the selection was made on (by GUID,
+    // wavelength or, where neither is known, count), or just those it kept.
+    Variables source = m_source;
+    source.count = m_varCount;
+    VariableMatch::Rules rules;
+    rules.model = false;
+    return cutToVariables(*matrix, source, kept, error, rules);
 }
 
 NodeVarSelPlotBase* NodeCommandVarSel::resultNode() const
