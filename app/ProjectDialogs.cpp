@@ -16,6 +16,7 @@
 #include "batch/modifyBatchNodeDlg.h"
 #include "batch/pProcess.h"
 #include "import/loadFileFromFoldDlg.h"
+#include "nodes/models/NodeModelX.h"
 #include "import/selectMatrixForLoadDataDlg.h"
 #include "modeling/ModelModifyDialog.h"
 #include "nodes/commands/NodeBatchTreatment.h"
@@ -183,6 +184,11 @@ void ProjectDialogs::loadFolder(QObject* trigger)
         project, fresh, [&](QDialog& chooser) { m_window.setWindowIconFromAction(trigger, &chooser, false); });
     if (!target)
         return;
+    // Rows cannot join a model's copy of its data.
+    if (const QString why = NodeModelX::copyEditRefusal(target); !why.isEmpty()) {
+        QMessageBox::information(&m_window, tr("Information"), why);
+        return;
+    }
     loadFileFromFoldDlg dlg(target, nullptr);
     m_window.setWindowIconFromAction(trigger, &dlg, false);
     const int result = dlg.exec();
@@ -199,6 +205,10 @@ void ProjectDialogs::addFolderToMatrix(NodeMatrix* matrix)
 {
     if (!matrix)
         return;
+    if (const QString why = NodeModelX::copyEditRefusal(matrix); !why.isEmpty()) {
+        QMessageBox::information(&m_window, tr("Information"), why);
+        return;
+    }
     loadFileFromFoldDlg dlg(matrix, nullptr);
     dlg.exec();
     if (dlg.isApplied())

@@ -442,16 +442,25 @@ void predictBaseDlg::refreshMethodsForData()
     NodeBase* model = selectedModel();
     const NewSampleMethods methods(model, listedData());
     m_alreadyApplied = model && methods.valid() ? methods.applied() : 0;
+    const int recorded = model && methods.valid() ? methods.recorded() : 0;
     for (size_t b = 0; b < m_checkBoxes.size(); ++b) {
         const int at = m_checkBoxPositions[b];
-        const bool inData = at >= 0 && size_t(at) < m_chainIndex.size() && m_chainIndex[size_t(at)] >= 0
-                            && m_chainIndex[size_t(at)] < m_alreadyApplied;
+        const int chainAt = at >= 0 && size_t(at) < m_chainIndex.size() ? m_chainIndex[size_t(at)] : -1;
+        const bool inData = chainAt >= 0 && chainAt < m_alreadyApplied;
         QCheckBox* box = m_checkBoxes[b];
         box->setEnabled(!inData);
         box->setChecked(!inData && m_ticked[b]);
-        box->setToolTip(inData ? tr("The data already record this method: it is not applied again.") : QString());
+        box->setToolTip(!inData ? QString()
+                        : chainAt < recorded
+                            ? tr("The data already record this method: it is not applied again.")
+                            : tr("The samples hold just the variables this cut keeps: it is not made again."));
     }
-    const QString remark = model && methods.valid() ? methods.remark() : QString();
+    // The note says what the run will do with the methods as ticked.
+    QString remark;
+    if (model && methods.valid()) {
+        const std::unique_ptr<NodeBatchTreatment> run = batchForRun();
+        remark = run ? methods.remarkFor(*run) : methods.remark();
+    }
     m_methodsNote->setText(remark);
     m_methodsNote->setVisible(!remark.isEmpty());
 }
@@ -542,6 +551,7 @@ void predictBaseDlg::slot_createNewBatchNode()
         if (at >= 0 && at < children.size())
             m_runBatch->RemoveChildNode(children.at(at));
     }
+    refreshMethodsForData();
     if (m_methodDlg)
         m_methodDlg->close();
 }

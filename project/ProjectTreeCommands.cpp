@@ -40,7 +40,13 @@ void ProjectTreeCommands::remove(NodeBase* node)
         QMessageBox::information(nullptr, QStringLiteral(" "), tr("This Node Cannot be Deleted!"), QMessageBox::Ok);
         return;
     }
-    if (QMessageBox::information(nullptr, tr("Warning!"), deleteQuestion(node), QMessageBox::Ok | QMessageBox::Cancel)
+    // A model cannot be without its data folder or its copy of the data:
+    // deleting one deletes the model, which the question says.
+    const NodeBase* asked = node;
+    if (NodeBase* model = modelNeeding(node))
+        node = model;
+    if (QMessageBox::information(nullptr, tr("Warning!"), deleteQuestion(node, asked),
+                                 QMessageBox::Ok | QMessageBox::Cancel)
         != QMessageBox::Ok)
         return;
     ProjectTreeModel* m = m_view->treeModel();
@@ -68,8 +74,24 @@ void ProjectTreeCommands::remove(NodeBase* node)
     m_view->collapse_expand_item();
 }
 
-QString ProjectTreeCommands::deleteQuestion(const NodeBase* node)
+NodeBase* ProjectTreeCommands::modelNeeding(const NodeBase* node)
 {
+    if (!node)
+        return nullptr;
+    if (const NodeModelX* model = NodeModelX::ofDataCopy(node))
+        return const_cast<NodeModelX*>(model);
+    auto* model = qobject_cast<NodeModelX*>(node->GetParent());
+    return model && node->GetNodeType() == NodeType::FolderData ? model : nullptr;
+}
+
+QString ProjectTreeCommands::deleteQuestion(const NodeBase* node, const NodeBase* asked)
+{
+    if (asked && asked != node)
+        if (const auto* model = qobject_cast<const NodeModelX*>(node))
+            return tr("\"%1\" is part of the model \"%3\" (%2), which cannot be kept without it: deleting it "
+                      "deletes the model.\nDelete the model \"%3\"?")
+                .arg(NodeText::shown(asked->GetName()), model->essentialPartName(asked),
+                     NodeText::shown(model->GetName()));
     // The record of how a matrix was made (MakingMethods), or one of its
     // methods: what models do with new samples follows from it.
     const NodeBase* record = qobject_cast<const NodeBatchTreatment*>(node);

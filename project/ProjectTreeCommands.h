@@ -30,7 +30,13 @@ public:
     // (or a method of it) is asked for with what deleting it means.
     void remove(KVB::Interfaces::NodeBase* node);
     // The question "Delete" asks about node.
-    static QString deleteQuestion(const KVB::Interfaces::NodeBase* node);
+    // asked: the node the user chose, where node is the model that goes
+    // with it (modelNeeding).
+    static QString deleteQuestion(const KVB::Interfaces::NodeBase* node,
+                                  const KVB::Interfaces::NodeBase* asked = nullptr);
+    // The model that cannot be without node (its data folder or its copy
+    // of the data), or null.
+    static KVB::Interfaces::NodeBase* modelNeeding(const KVB::Interfaces::NodeBase* node);
     // "Search Node": the search dialog over the project, from node.
     void search(KVB::Interfaces::NodeBase* node);
     // "Save": the node with its sub-tree as a project file of its own (a

@@ -1,5 +1,9 @@
 #include "project/TreeRangeClipboard.h"
 
+#include "nodes/core/NodeText.h"
+
+#include "nodes/models/NodeModelX.h"
+
 #include <QMessageBox>
 #include <QStringList>
 
@@ -148,6 +152,18 @@ void TreeRangeClipboard::define(NodeBase* node)
             m = s->getParentMatrix();
     if (!m)
         return;
+    // Sets of a model's copy of its data are the user's to make; the
+    // model is not changed by them, which is said first.
+    if (const NodeModelX* model = NodeModelX::ofDataCopy(m))
+        if (QMessageBox::information(nullptr, tr("Information"),
+                                     tr("\"%1\" is the copy of the data the model \"%2\" was fitted to. Sets of it "
+                                        "leave the model as it is; a model fitted on a set (Modify Model) is a new "
+                                        "model, which takes new samples through the methods these data went "
+                                        "through, then the cut to the set's columns.")
+                                         .arg(NodeText::shown(m->GetName()), NodeText::shown(model->GetName())),
+                                     QMessageBox::Ok | QMessageBox::Cancel)
+            != QMessageBox::Ok)
+            return;
     DefineRowColRangeDlg dlg(m, QString(), nullptr);
     dlg.setModal(true);
     if (dlg.exec() != QDialog::Accepted)

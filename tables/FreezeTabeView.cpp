@@ -1,5 +1,7 @@
 #include "tables/FreezeTabeView.h"
 
+#include "nodes/models/NodeModelX.h"
+
 #include <QAbstractButton>
 #include <QCursor>
 #include <QEvent>
@@ -344,6 +346,16 @@ void FreezeTabeView::on_FixRowVHeadTabMenu(const QPoint& pos)
 
 // ---------------------------------------------------------------- centre commands
 
+bool FreezeTabeView::mayEdit()
+{
+    MatrixFixedCTableViewModel* m = centreModel();
+    const QString why = m ? KVB::Interfaces::NodeModelX::copyEditRefusal(m->nodeMatrix()) : QString();
+    if (why.isEmpty())
+        return true;
+    QMessageBox::information(this, tr("Information"), why, QMessageBox::Ok);
+    return false;
+}
+
 bool FreezeTabeView::CentCopy()
 {
     MatrixFixedCTableViewModel* m = centreModel();
@@ -358,12 +370,16 @@ bool FreezeTabeView::CentCopyWithHeaders()
 
 bool FreezeTabeView::CentCut()
 {
+    if (!mayEdit())
+        return false;
     MatrixFixedCTableViewModel* m = centreModel();
     return m && m->cutSelection(selected(m_centre));
 }
 
 bool FreezeTabeView::CentPaste()
 {
+    if (!mayEdit())
+        return false;
     MatrixFixedCTableViewModel* m = centreModel();
     if (!m)
         return false;
@@ -372,6 +388,8 @@ bool FreezeTabeView::CentPaste()
 
 bool FreezeTabeView::CentDelete()
 {
+    if (!mayEdit())
+        return false;
     MatrixFixedCTableViewModel* m = centreModel();
     if (!m)
         return false;
@@ -383,6 +401,8 @@ bool FreezeTabeView::CentDelete()
 
 bool FreezeTabeView::CentConvertY()
 {
+    if (!mayEdit())
+        return false;
     MatrixFixedCTableViewModel* m = centreModel();
     if (!m)
         return false;
@@ -399,11 +419,15 @@ bool FreezeTabeView::CentConvertY()
 
 bool FreezeTabeView::CentIncsort()
 {
+    if (!mayEdit())
+        return false;
     return sortCentre(true);
 }
 
 bool FreezeTabeView::CentDecsort()
 {
+    if (!mayEdit())
+        return false;
     return sortCentre(false);
 }
 
@@ -449,6 +473,8 @@ int FreezeTabeView::askAddedLines(bool& rows, QList<int>& lines)
 
 bool FreezeTabeView::CentAppend()
 {
+    if (!mayEdit())
+        return false;
     MatrixFixedCTableViewModel* m = centreModel();
     if (!m)
         return false;
@@ -466,6 +492,8 @@ bool FreezeTabeView::CentAppend()
 
 bool FreezeTabeView::CentInsert()
 {
+    if (!mayEdit())
+        return false;
     MatrixFixedCTableViewModel* m = centreModel();
     if (!m)
         return false;
@@ -561,48 +589,64 @@ bool FreezeTabeView::FixColCopy()
 
 bool FreezeTabeView::FixColCut()
 {
+    if (!mayEdit())
+        return false;
     MatrixFixedVTableViewModel* m = fixColModel();
     return m && m->cutSelection(selected(m_fixCol));
 }
 
 bool FreezeTabeView::FixColPaste()
 {
+    if (!mayEdit())
+        return false;
     MatrixFixedVTableViewModel* m = fixColModel();
     return m && m->paste(TableTextOps::pasteLines(QGuiApplication::clipboard()->text()), selected(m_fixCol));
 }
 
 bool FreezeTabeView::FixColDelete()
 {
+    if (!mayEdit())
+        return false;
     MatrixFixedVTableViewModel* m = fixColModel();
     return m && m->deleteColumns(selected(m_fixCol));
 }
 
 bool FreezeTabeView::FixColInsertFixCol()
 {
+    if (!mayEdit())
+        return false;
     MatrixFixedVTableViewModel* m = fixColModel();
     return m && m->insertLabelColumns(selected(m_fixCol));
 }
 
 bool FreezeTabeView::FixColInsertY()
 {
+    if (!mayEdit())
+        return false;
     MatrixFixedVTableViewModel* m = fixColModel();
     return m && m->insertYColumns(selected(m_fixCol));
 }
 
 bool FreezeTabeView::FixColAppendFixCol()
 {
+    if (!mayEdit())
+        return false;
     MatrixFixedVTableViewModel* m = fixColModel();
     return m && m->appendLabelColumn();
 }
 
 bool FreezeTabeView::FixColAppendY()
 {
+    if (!mayEdit())
+        return false;
     MatrixFixedVTableViewModel* m = fixColModel();
     return m && m->appendYColumn();
 }
 
 bool FreezeTabeView::FixColYConvertData()
 {
+    if (!mayEdit())
+        return false;
     MatrixFixedVTableViewModel* m = fixColModel();
     if (!m)
         return false;
@@ -614,11 +658,15 @@ bool FreezeTabeView::FixColYConvertData()
 
 bool FreezeTabeView::FixColIncsort()
 {
+    if (!mayEdit())
+        return false;
     return sortFixCol(true);
 }
 
 bool FreezeTabeView::FixColDecsort()
 {
+    if (!mayEdit())
+        return false;
     return sortFixCol(false);
 }
 
@@ -657,18 +705,24 @@ bool FreezeTabeView::FixRowCopy()
 
 bool FreezeTabeView::FixRowCut()
 {
+    if (!mayEdit())
+        return false;
     MatrixFixedHTableViewModel* m = fixRowModel();
     return m && m->cutSelection(selected(m_fixRow));
 }
 
 bool FreezeTabeView::FixRowPaste()
 {
+    if (!mayEdit())
+        return false;
     MatrixFixedHTableViewModel* m = fixRowModel();
     return m && m->paste(TableTextOps::pasteLines(QGuiApplication::clipboard()->text()), selected(m_fixRow));
 }
 
 bool FreezeTabeView::FixRowDelete()
 {
+    if (!mayEdit())
+        return false;
     MatrixFixedHTableViewModel* m = fixRowModel();
     const QModelIndexList rows = m_fixRow->selectionModel()->selectedRows(0);
     return m && !rows.isEmpty() && m->deleteRows(selected(m_fixRow));
@@ -676,24 +730,32 @@ bool FreezeTabeView::FixRowDelete()
 
 bool FreezeTabeView::FixRowInsertFixRow()
 {
+    if (!mayEdit())
+        return false;
     MatrixFixedHTableViewModel* m = fixRowModel();
     return m && m->insertLabelRows(m_fixRow->selectionModel()->selectedRows(0));
 }
 
 bool FreezeTabeView::FixRowInsertX()
 {
+    if (!mayEdit())
+        return false;
     MatrixFixedHTableViewModel* m = fixRowModel();
     return m && m->insertXRows(m_fixRow->selectionModel()->selectedRows(0));
 }
 
 bool FreezeTabeView::FixRowAppendFixRow()
 {
+    if (!mayEdit())
+        return false;
     MatrixFixedHTableViewModel* m = fixRowModel();
     return m && m->appendLabelRow();
 }
 
 bool FreezeTabeView::FixRowAppendX()
 {
+    if (!mayEdit())
+        return false;
     MatrixFixedHTableViewModel* m = fixRowModel();
     return m && m->appendXRow();
 }
@@ -707,6 +769,8 @@ bool FreezeTabeView::CentFind()
 
 bool FreezeTabeView::CentReplace()
 {
+    if (!mayEdit())
+        return false;
     return m_search.openFindReplace(false);
 }
 

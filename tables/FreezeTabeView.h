@@ -151,6 +151,9 @@ private:
     friend class MatrixEditorNodeCommands;
     friend class HeaderTitleEditor;
 
+    // False, having said why, where the matrix may not be edited (a
+    // model's copy of its data).
+    bool mayEdit();
     MatrixFixedCTableViewModel* centreModel() const;
     MatrixFixedVTableViewModel* fixColModel() const;
     MatrixFixedHTableViewModel* fixRowModel() const;

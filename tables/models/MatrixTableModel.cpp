@@ -1,6 +1,7 @@
 #include "tables/models/MatrixTableModel.h"
 
 #include "nodes/matrix/NodeMatrix.h"
+#include "nodes/models/NodeModelX.h"
 
 using KVB::Interfaces::NodeMatrix;
 
@@ -12,7 +13,8 @@ MatrixTableModel::MatrixTableModel(QObject* parent)
 Qt::ItemFlags MatrixTableModel::flags(const QModelIndex&) const
 {
     Qt::ItemFlags f = Qt::ItemIsSelectable | Qt::ItemIsEnabled;
-    if (m_node && m_node->GetContenEditAble())
+    // A model's copy of its data stays as the model saw it.
+    if (m_node && m_node->GetContenEditAble() && !KVB::Interfaces::NodeModelX::ofDataCopy(m_node))
         f |= Qt::ItemIsEditable;
     return f;
 }

@@ -37,6 +37,7 @@
 
 #include "ProjectXmlEdit.h"
 #include "support/BoxCatcher.h"
+#include "support/BoxReply.h"
 #include "support/DialogWatch.h"
 #include "support/ModalDriver.h"
 #include "support/RunnerWatch.h"
@@ -75,6 +76,7 @@
 #include "nodes/models/NodeModelTransfer.h"
 #include "nodes/models/NodeModelX.h"
 #include "nodes/varsel/NodeCommandVarSel.h"
+#include "nodes/predict/NewSampleMethods.h"
 #include "nodes/predict/NodeNewSampleResult.h"
 #include "nodes/workflow/Pattern_NodeProjectInfo.h"
 #include "params/MethodRegistry.h"
@@ -83,11 +85,14 @@
 #include "pretreat/BaseLineRemove_Manual.h"
 #include "pretreat/PretreatBaseDialog.h"
 #include "project/MatrixTextExport.h"
+#include "project/ProjectTreeCommands.h"
 #include "project/ProjectTreePan.h"
 #include "project/ProjectTreeView.h"
 #include "projectmodel/ProjectTreeModel.h"
 #include "ribbon/RibbonBar.h"
 #include "ribbon/RibbonPage.h"
+#include "tables/FreezeTabeView.h"
+#include "base/MdiChild.h"
 #include "varsel/VarSelectDialogRegistry.h"
 #include "varsel/frame/VarSelectBaseDialog.h"
 #include "workflow/MW_Prediction4New.h"
@@ -148,6 +153,13 @@ private slots:
     void samplesMadeAnotherWay();
     void selectionKeepsItsVariables();
 
+    void dataWithoutAxis();
+    void samplesHoldingJustTheModelsVariables_data();
+    void samplesHoldingJustTheModelsVariables();
+    void aModelsCopyStaysAsFitted();
+    void aRecordAppliedToItsOwnPair();
+    void aTransferKeepsItsSlaveSet();
+
 private:
     // The main window with the gasoline spectra (calibration rows 0-49,
     // new rows 50-59, transfer rows 0-11) and a second instrument's.
@@ -162,6 +174,11 @@ private:
     // reverse order where asked.
     NodeMatrix* imported(const QString& name, int first, int last, double shift = 0.0, bool reversed = false,
                          bool withAxis = true, double scale = 1.0, NodeMatrix* from = nullptr);
+    // Rows and columns (0-based, inclusive) of gasoline as a file holding
+    // just those would bring them: new GUIDs, and the wavelengths, none,
+    // or a plain count (1, 2, 3, ...) as the axis.
+    enum class Axis { Wavelengths, None, Count };
+    NodeMatrix* importedColumns(const QString& name, int first, int last, int firstCol, int lastCol, Axis axis);
 
     // The makers.
     NodeMatrix* pretreatFromTree(NodeBase* data, int commandType);
@@ -347,6 +364,30 @@ NodeMatrix* TestMakingMethods::imported(const QString& name, int first, int last
         names << m_gasoline->getRowNames().value(0).value(i);
     auto* m = new NodeMatrix(name);
     if (!m->setMatData(rows, withAxis ? axis : arma::rowvec(), {names}, {})) {
+        delete m;
+        return nullptr;
+    }
+    m_window->treeModel()->beginResetModel();
+    m_window->project()->PushBackChildNode(m);
+    m_window->treeModel()->endResetModel();
+    return m;
+}
+
+NodeMatrix* TestMakingMethods::importedColumns(const QString& name, int first, int last, int firstCol, int lastCol,
+                                               Axis axis)
+{
+    const arma::mat rows = m_gasoline->getMat()->submat(arma::uword(first), arma::uword(firstCol), arma::uword(last),
+                                                        arma::uword(lastCol));
+    arma::rowvec x;
+    if (axis == Axis::Wavelengths)
+        x = m_gasoline->getRowX().cols(arma::uword(firstCol), arma::uword(lastCol));
+    else if (axis == Axis::Count)
+        x = arma::regspace<arma::rowvec>(1.0, double(lastCol - firstCol + 1));
+    QStringList names;
+    for (int i = first; i <= last; ++i)
+        names << m_gasoline->getRowNames().value(0).value(i);
+    auto* m = new NodeMatrix(name);
+    if (!m->setMatData(rows, x, {names}, {})) {
         delete m;
         return nullptr;
     }
@@ -1107,6 +1148,315 @@ void TestMakingMethods::selectionKeepsItsVariables()
     const int code = run.Apply2Matrix(model, nullptr, out, rawNew.get(), true, {}, KVB_OrvaneDLL_Control_Data());
     QVERIFY2(code == -2 && !out, qPrintable(QStringLiteral("%1: %2").arg(code).arg(messages.join(QLatin1String(" | ")))));
     QVERIFY2(messages.join(QLatin1Char(' ')).contains(QStringLiteral("wavelength")), qPrintable(messages.join(QLatin1String(" | "))));
+}
+
+// ------------------------------------------------ data without an axis
+
+// Gasoline imported without its wavelengths (new GUIDs, octane kept). A
+// PLS on its column set "cols 201-400" takes rows of the same matrix by
+// GUID alone: its column set "cols 1-200" holds other variables of the
+// project and is refused naming both, never matched by position. The same
+// rows imported anew (variables the project does not know) are matched by
+// position, and the dialog says so; so are rows holding just the model's
+// 200 columns, whose cut then counts as done; and where the axis is a plain
+// count (1, 2, 3, ...), the dialog says that it tells no more.
+void TestMakingMethods::dataWithoutAxis()
+{
+    open();
+    if (QTest::currentTestFailed())
+        return;
+    m_window->treeModel()->beginResetModel();
+    NodeMatrix* bare = TestFixtures::loadGasoline(m_window->project(), QStringLiteral("gasoline without axis"));
+    m_window->treeModel()->endResetModel();
+    QVERIFY(bare && bare->setX(arma::mat(0, arma::uword(bare->getMatCol()))) && !Variables::of(*bare).hasAxis());
+    NodeBase* cols201 = colSet(bare, QStringLiteral("cols 201-400"), 200, 399);
+    NodeBase* cols1 = colSet(bare, QStringLiteral("cols 1-200"), 0, 199);
+    auto* model = qobject_cast<NodeModelX*>(plsFromTree(cols201));
+    QVERIFY(model);
+    std::unique_ptr<NodeMatrix> expectedRows(TestFixtures::rowsOf(*bare, 50, 59));
+    QVERIFY(cutColumns(*expectedRows, range(200, 399)));
+    const arma::mat expected = appliedDirectly(model, *expectedRows);
+    QVERIFY(!expected.is_empty() && expected.min() > 80.0 && expected.max() < 95.0);
+
+    // Other columns of the same matrix: refused by GUID, in the note and
+    // by the run, both named; nothing is said to be recorded already.
+    QStringList boxes;
+    QString note;
+    QVERIFY(!newSampleDialog(false, RegressionValidation, model, cols1, &boxes, nullptr, &note));
+    for (const QString& text : {note, boxes.join(QLatin1Char(' '))}) {
+        QVERIFY2(text.contains(QStringLiteral("other variables of the project")), qPrintable(text));
+        QVERIFY2(!text.contains(QStringLiteral("already record")) && !text.contains(QStringLiteral("by position")),
+                 qPrintable(text));
+    }
+    {
+        const NewSampleMethods methods(model, cols1);
+        QVERIFY2(methods.refusal().contains(QStringLiteral("200 variables")), qPrintable(methods.refusal()));
+        QCOMPARE(methods.applied(), 0);
+    }
+
+    // Imported anew: by position, said so, the same numbers; all 401
+    // columns (cut as the model's data were) and just the 200 it uses.
+    struct Case { const char* what; int firstCol, lastCol; Axis axis; const char* says; };
+    for (const Case& c : {Case{"all columns, no axis", 0, 400, Axis::None, "no wavelength axis"},
+                          Case{"the model's columns, no axis", 200, 399, Axis::None, "no wavelength axis"},
+                          Case{"the model's columns, a count as axis", 200, 399, Axis::Count, "plain count"}}) {
+        NodeMatrix* samples = importedColumns(QLatin1String(c.what), 50, 59, c.firstCol, c.lastCol, c.axis);
+        QVERIFY(samples);
+        NodeBase* result = newSampleDialog(true, RegressionPrediction, model, samples, &boxes, nullptr, &note);
+        QVERIFY2(result, qPrintable(QStringLiteral("%1: %2").arg(QLatin1String(c.what), boxes.join(QLatin1String(" | ")))));
+        QVERIFY2(note.contains(QLatin1String(c.says)) && note.contains(QStringLiteral("by position")),
+                 qPrintable(QStringLiteral("%1: %2").arg(QLatin1String(c.what), note)));
+        QCOMPARE(note.contains(QStringLiteral("not cut again")), c.firstCol == 200);
+        QVERIFY2(TestSupport::nearScaled(predicted(result), expected, 1e-10), c.what);
+    }
+}
+
+// ------------------------------- samples holding just the model's variables
+
+void TestMakingMethods::samplesHoldingJustTheModelsVariables_data()
+{
+    QTest::addColumn<QString>("maker");
+    QTest::newRow("PLS on a column set") << QStringLiteral("pls");
+    QTest::newRow("SNV, then PLS, on a column set") << QStringLiteral("snv");
+    QTest::newRow("VIP-PLS on a column set") << QStringLiteral("vip");
+}
+
+// A model made on the column set "cols 201-400" of gasoline: rows whose
+// file holds just the variables the model uses (1300 to 1698, or the
+// selection's wavelengths, in wavelength order) are taken as they are, the
+// cut counted as done, and predict what the same rows of the matrix do;
+// with a shifted axis they are refused naming what the model uses, in
+// wavelength order; and the note says what the run does.
+void TestMakingMethods::samplesHoldingJustTheModelsVariables()
+{
+    QFETCH(QString, maker);
+    open();
+    if (QTest::currentTestFailed())
+        return;
+    NodeBase* cols = colSet(m_gasoline, QStringLiteral("cols 201-400"), 200, 399);
+    NodeBase* data = cols;
+    if (maker == QLatin1String("snv"))
+        data = pretreatFromTree(cols, NodeType::CommandPretreatSNV);
+    else if (maker == QLatin1String("vip"))
+        data = vipFromTree(cols);
+    QVERIFY(data);
+    if (maker != QLatin1String("pls"))
+        data = rowSet(qobject_cast<NodeMatrix*>(data), QStringLiteral("calibration"), 0, 49);
+    auto* model = qobject_cast<NodeModelX*>(plsFromTree(data));
+    QVERIFY(model);
+    // The reference: rows of the matrix itself, cut by GUID.
+    QStringList boxes;
+    QString note;
+    NodeBase* ofMatrix = newSampleDialog(true, RegressionPrediction, model, m_new, &boxes, nullptr, &note);
+    QVERIFY2(ofMatrix, qPrintable(boxes.join(QLatin1String(" | "))));
+    const arma::mat expected = predicted(ofMatrix);
+    QVERIFY(!expected.is_empty() && expected.min() > 80.0 && expected.max() < 95.0);
+
+    // The wavelengths the model uses, in wavelength order.
+    const Variables uses = NewSampleMethods::modelVariables(model).inAxisOrder();
+    QVector<int> at;
+    for (arma::uword k = 0; k < uses.axis.n_elem; ++k)
+        at << int(arma::index_min(arma::abs(m_gasoline->getRowX() - uses.axis[k])));
+    QVERIFY(at.size() > 10 && at.size() <= 200);
+    std::unique_ptr<NodeMatrix> rows(TestFixtures::rowsOf(*m_gasoline, 50, 59));
+    QVERIFY(cutColumns(*rows, at));
+    auto holding = [&](const QString& name, double shift) {
+        auto* m = new NodeMatrix(name);
+        QStringList names = rows->getRowNames().value(0);
+        if (!m->setMatData(*rows->getMat(), rows->getRowX() + shift, {names}, {})) {
+            delete m;
+            return static_cast<NodeMatrix*>(nullptr);
+        }
+        m_window->treeModel()->beginResetModel();
+        m_window->project()->PushBackChildNode(m);
+        m_window->treeModel()->endResetModel();
+        return m;
+    };
+    NodeMatrix* just = holding(QStringLiteral("just the model's wavelengths"), 0.0);
+    QVERIFY(just);
+    QStringList methods;
+    NodeBase* result = newSampleDialog(true, RegressionPrediction, model, just, &boxes, &methods, &note);
+    QVERIFY2(result, qPrintable(boxes.join(QLatin1String(" | "))));
+    QVERIFY2(note.contains(QStringLiteral("not cut again")) && !note.contains(QStringLiteral("by position")),
+             qPrintable(note));
+    // The cut's box shows it is done, not a choice.
+    QVERIFY2(!methods.isEmpty() && methods.first().startsWith(QStringLiteral("[-]")), qPrintable(methods.join(QLatin1String(", "))));
+    QVERIFY(TestSupport::nearScaled(predicted(result), expected, 1e-10));
+
+    // One step on: refused, naming the wavelengths the model uses.
+    NodeMatrix* shifted = holding(QStringLiteral("one step on"), 2.0);
+    QVERIFY(shifted);
+    QVERIFY(!newSampleDialog(true, RegressionPrediction, model, shifted, &boxes, nullptr, &note));
+    QVERIFY2(note.contains(uses.describe()) && note.contains(Variables::of(*shifted).describe()), qPrintable(note));
+    QVERIFY2(!note.contains(QStringLiteral("900 to 1700")) && !note.contains(QStringLiteral("other way round")),
+             qPrintable(note));
+}
+
+// -------------------------------------------- a model's copy of its data
+
+// The copy of the data a model was fitted to stays as the model saw it: an
+// edit from its table is refused with the reason, and what the model takes
+// was kept at the fit (an X row taken from the copy behind the table's back
+// changes nothing). Range Define on it says that the model stays as it is,
+// Add Data is refused with the reason, and Delete says that the model goes
+// with it, deleting both on OK.
+void TestMakingMethods::aModelsCopyStaysAsFitted()
+{
+    open();
+    if (QTest::currentTestFailed())
+        return;
+    MainWindowNew& w = *m_window;
+    auto* model = qobject_cast<NodeModelX*>(plsFromTree(rowSet(m_gasoline, QStringLiteral("calibration"), 0, 49)));
+    QVERIFY(model);
+    NodeMatrix* copy = model->getTrainMatrix();
+    QVERIFY(copy);
+    const arma::mat values = *copy->getMat();
+    const arma::rowvec axis = copy->getRowX();
+    NodeMatrix* reversed = imported(QStringLiteral("new reversed"), 50, 59, 0.0, true);
+    QStringList boxes;
+    QVERIFY(!newSampleDialog(true, RegressionPrediction, model, reversed, &boxes));
+
+    // The table's Cut on the X row and on values: refused, said why.
+    MdiChild* window = w.showNodeWindow(copy);
+    auto* table = window ? window->findChild<FreezeTabeView*>() : nullptr;
+    QVERIFY(table);
+    {
+        BoxCatcher catcher;
+        QVERIFY(!table->FixRowCut());
+        QVERIFY(!table->CentDelete());
+        QVERIFY(QTest::qWaitFor([&] { return catcher.texts.size() >= 2; }, kPatientMs));
+        QVERIFY2(catcher.texts.join(QLatin1Char(' ')).contains(QStringLiteral("cannot be edited")),
+                 qPrintable(catcher.texts.join(QLatin1String(" | "))));
+    }
+    QCOMPARE(copy->getRowX().n_elem, axis.n_elem);
+    QVERIFY(arma::approx_equal(*copy->getMat(), values, "absdiff", 0.0));
+    // Behind the table's back: the model still refuses reversed samples
+    // and takes its own wavelengths.
+    QVERIFY(copy->setX(arma::mat(0, axis.n_elem)));
+    QVERIFY(!newSampleDialog(true, RegressionPrediction, model, reversed, &boxes));
+    QVERIFY2(boxes.join(QLatin1Char(' ')).contains(QStringLiteral("other way round")),
+             qPrintable(boxes.join(QLatin1String(" | "))));
+    NodeMatrix* again = imported(QStringLiteral("new again"), 50, 59);
+    QVERIFY2(newSampleDialog(true, RegressionPrediction, model, again, &boxes), qPrintable(boxes.join(QLatin1String(" | "))));
+
+    // Add Data: refused, said why; the copy keeps its rows.
+    {
+        BoxCatcher catcher;
+        w.slot_addDataToMatrix(copy);
+        QVERIFY2(catcher.texts.join(QLatin1Char(' ')).contains(QStringLiteral("cannot be edited")),
+                 qPrintable(catcher.texts.join(QLatin1String(" | "))));
+        QCOMPARE(copy->getMat()->n_rows, values.n_rows);
+    }
+    // Delete on the copy: the question names the model; Cancel keeps both,
+    // OK deletes the model.
+    const QString question = ProjectTreeCommands::deleteQuestion(ProjectTreeCommands::modelNeeding(copy), copy);
+    QVERIFY2(question.contains(NodeText::shown(model->GetName())) && question.contains(QStringLiteral("deletes the model")),
+             qPrintable(question));
+    const QString modelGuid = model->GetGUID();
+    auto askDelete = [&](QMessageBox::StandardButton answer) {
+        std::unique_ptr<QMenu> menu = menuOf(copy);
+        QAction* del = nullptr;
+        for (QAction* a : menu->actions())
+            if (a->text() == ProjectTreeView::tr("Delete"))
+                del = a;
+        if (!del)
+            return QStringLiteral("no Delete");
+        BoxReply catcher(answer);
+        del->trigger();
+        return catcher.texts.join(QLatin1String(" | "));
+    };
+    QVERIFY(askDelete(QMessageBox::Cancel).contains(QStringLiteral("deletes the model")));
+    QVERIFY(w.project()->FindNodeInWholeTree(modelGuid));
+    QVERIFY(askDelete(QMessageBox::Ok).contains(QStringLiteral("deletes the model")));
+    QVERIFY(!w.project()->FindNodeInWholeTree(modelGuid));
+}
+
+// ------------------------------------------- a record on its own data
+
+// A matrix made from the column set "cols 201-400" by SNV and the SG
+// derivative records [the cut, SNV, SG]. That record applied by Apply Batch
+// to rows of gasoline with that column set (whose columns are the cut's)
+// treats them as the matrix was made: the cut is done already.
+void TestMakingMethods::aRecordAppliedToItsOwnPair()
+{
+    open();
+    if (QTest::currentTestFailed())
+        return;
+    NodeBase* cols = colSet(m_gasoline, QStringLiteral("cols 201-400"), 200, 399);
+    NodeMatrix* snv = pretreatFromTree(cols, NodeType::CommandPretreatSNV);
+    NodeMatrix* made = snv ? pretreatFromTree(snv, NodeType::CommandPretreatDerivativeSG) : nullptr;
+    QVERIFY(made);
+    auto* record = qobject_cast<NodeBatchTreatment*>(made->GetSubNode(NodeType::BatchTreatment, false));
+    QVERIFY(record && record->GetChildren().size() == 3);
+    NodeBase* rows = rowSet(m_gasoline, QStringLiteral("rows 51-60"), 50, 59);
+    BoxCatcher catcher;
+    auto* out = qobject_cast<NodeMatrix*>(applyBatch(record, rows, cols));
+    QVERIFY2(out, qPrintable(catcher.texts.join(QLatin1String(" | "))));
+    std::unique_ptr<NodeMatrix> expected(TestFixtures::rowsOf(*made, 50, 59));
+    QVERIFY(TestSupport::nearScaled(*out->getMat(), *expected->getMat(), 1e-12));
+}
+
+// -------------------------------------------------- a transfer's slave set
+
+// A PDS-transferred model keeps the variables of the slave set it learned
+// on. A file whose transfer says so but lacks them (no count, or no GUIDs
+// and wavelengths) leaves the transferred model out with the reason. Slave
+// spectra without an axis are matched to the slave set by position, and
+// the dialog says so.
+void TestMakingMethods::aTransferKeepsItsSlaveSet()
+{
+    open();
+    if (QTest::currentTestFailed())
+        return;
+    const Made tree = make(QStringLiteral("tree"));
+    QVERIFY(tree.model);
+    QStringList boxes;
+    auto* transferred =
+        qobject_cast<NodeModelTransfer*>(transferDialog(PDS, tree.model, m_masterRows, m_slaveRows, nullptr, &boxes));
+    QVERIFY2(transferred, qPrintable(boxes.join(QLatin1String(" | "))));
+    QVERIFY(transferred->slaveVariables().hasGuids() && transferred->slaveVariables().hasAxis());
+    NodeMatrix* slaveNew = imported(QStringLiteral("slave new without axis"), 50, 59, 0.0, false, false, 1.0, m_second);
+    QString note;
+    NodeBase* result = newSampleDialog(true, RegressionPrediction, transferred, slaveNew, &boxes, nullptr, &note);
+    QVERIFY2(result, qPrintable(boxes.join(QLatin1String(" | "))));
+    QVERIFY2(note.contains(QStringLiteral("by position")), qPrintable(note));
+
+    const QString file = m_dir.filePath(QStringLiteral("transfer.nzk"));
+    const ProjectFile::Result saved = ProjectFile::save(m_window->project(), file);
+    QVERIFY2(saved.ok(), qPrintable(saved.message));
+    const QByteArray bytes = ProjectXmlEdit::readFile(file);
+    const QByteArray xml = ProjectXmlEdit::xmlOf(bytes);
+    QVERIFY(xml.contains("SlaveGUIDs") && xml.contains("SlaveAxis"));
+    for (const char* attribute : {"slaveCount", "SlaveGUIDs+SlaveAxis"}) {
+        QByteArray damaged = xml;
+        if (QByteArray(attribute) == "slaveCount") {
+            const int at = damaged.indexOf(" slaveCount=\"");
+            QVERIFY(at > 0);
+            const int end = damaged.indexOf('"', at + 13);
+            damaged.replace(at, end - at + 1, " slaveCount=\"0\"");
+        } else {
+            for (const char* element : {"SlaveGUIDs", "SlaveAxis"}) {
+                const int at = damaged.indexOf(QByteArray("<") + element);
+                QVERIFY(at > 0);
+                const int end = damaged.indexOf('>', at);
+                const bool selfClosed = damaged.at(end - 1) == '/';
+                const int close = selfClosed ? end + 1
+                                             : damaged.indexOf(QByteArray("</") + element + ">", at)
+                                                   + int(qstrlen(element)) + 3;
+                damaged.remove(at, close - at);
+            }
+        }
+        const QString path = m_dir.filePath(QStringLiteral("damaged-%1.nzk").arg(QLatin1String(attribute)).replace(QLatin1Char('+'), QLatin1Char('-')));
+        QVERIFY(ProjectXmlEdit::writeFile(path, ProjectXmlEdit::withXml(bytes, damaged)));
+        ProjectFile::Result read;
+        std::unique_ptr<NodeProject> reopened = ProjectFile::read(path, &read);
+        QVERIFY(reopened);
+        QVERIFY2(!reopened->FindNodeInWholeTree(transferred->GetGUID()), attribute);
+        QVERIFY2(read.leftOut.join(QLatin1Char(' ')).contains(QStringLiteral("slave set")),
+                 qPrintable(read.leftOut.join(QLatin1String(" | "))));
+        // The model it was made from is read.
+        QVERIFY(reopened->FindNodeInWholeTree(tree.model->GetGUID()));
+    }
 }
 
 QTEST_MAIN(TestMakingMethods)

@@ -42,8 +42,10 @@
 #include "nodes/core/NodeProject.h"
 #include "nodes/core/NodeTypes.h"
 #include "nodes/matrix/NodeMatrix.h"
+#include "nodes/matrix/NodeMatrixColSet.h"
 #include "nodes/matrix/NodeMatrixRowSet.h"
 #include "nodes/matrix/NodeMatrixSubSet.h"
+#include "nodes/matrix/Variables.h"
 #include "nodes/models/NodeCommandModelPLS.h"
 #include "nodes/models/NodeModelX.h"
 #include "nodes/predict/NewSampleMethods.h"
@@ -97,6 +99,21 @@ arma::mat predictRaw(const NodeModelX* model, const NodeMatrix& raw)
     return code == 0 ? predicted(result.get()) : arma::mat();
 }
 
+// The index of the catalogue's entry for a method of that type.
+QModelIndex findNodeIndex(const QAbstractItemModel* model, int type, const QModelIndex& parent = QModelIndex())
+{
+    for (int r = 0; r < model->rowCount(parent); ++r) {
+        const QModelIndex i = model->index(r, 0, parent);
+        const auto* node = static_cast<const NodeBase*>(i.internalPointer());
+        if (node && node->GetNodeType() == type)
+            return i;
+        const QModelIndex below = findNodeIndex(model, type, i);
+        if (below.isValid())
+            return below;
+    }
+    return QModelIndex();
+}
+
 QAction* actionNamed(QMenu* menu, const QString& text)
 {
     for (QAction* a : menu->actions())
@@ -115,6 +132,7 @@ private slots:
     void cleanup();
 
     void modifyRefitsTheModelsOwnChain();
+    void modifyOnASetOfTheCopy();
     void deletingARecordSaysWhatItMeans();
     void aSetTheDataCannotTakeLeavesTheModel_data();
     void aSetTheDataCannotTakeLeavesTheModel();
@@ -285,7 +303,13 @@ void TestModelRecords::modifyRefitsTheModelsOwnChain()
     NodeModelX* narrower = modify(m, [](ModelModifyDialog* d) { d->variableRadio(0)->setChecked(true); }, &boxes);
     QVERIFY2(narrower, qPrintable(boxes.join(QLatin1String(" | "))));
     QCOMPARE(narrower->getAllVariableGUIDs(), variables.mid(100, 200));
-    QCOMPARE(chainOf(narrower), chain);
+    // M's derivative treated its copy whole before the marked variables
+    // were cut from it: the new data record both, in that order.
+    const QStringList narrowerChain = chainOf(narrower);
+    QVERIFY2(narrowerChain.size() == 2 && narrowerChain.first() == chain.first()
+                 && narrowerChain.last().startsWith(QStringLiteral("Variables (")),
+             qPrintable(narrowerChain.join(QLatin1String(", "))));
+    QVERIFY(namesOf(narrower->getBatch()).size() == 1);
     NodeMatrixSubSet cut(QString(), m->getTrainMatrix(), range(0, 49), range(100, 299));
     std::unique_ptr<NodeMatrix> data(cut.Convert2Matrix());
     QVERIFY(data);
@@ -317,6 +341,70 @@ void TestModelRecords::modifyRefitsTheModelsOwnChain()
     QCOMPARE(m_window->project()->GetChildren().size(), models);
     QVERIFY2(boxes.join(QLatin1Char(' ')).contains(QStringLiteral("cannot be taken back")),
              qPrintable(boxes.join(QLatin1String(" | "))));
+}
+
+// Modify Model on the column set "cols 201-400" of a PLS model's copy of
+// its data, with SNV added: the new model's data record the cut, so raw
+// spectra of every column, of the project or imported again, are cut and
+// treated as its data were, and it predicts what SNV and PLS fitted on
+// those columns of the same rows directly predict.
+void TestModelRecords::modifyOnASetOfTheCopy()
+{
+    open();
+    if (QTest::currentTestFailed())
+        return;
+    MainWindowNew& w = *m_window;
+    auto* plsOnly = new NodeBatchTreatment(QStringLiteral("PLS"));
+    plsOnly->PushBackChildNode(NodeCommandModelPLS::createDefaultNode(nullptr));
+    w.treeModel()->beginResetModel();
+    w.project()->GetSubNode(NodeType::FolderBatches, true)->PushBackChildNode(plsOnly);
+    w.treeModel()->endResetModel();
+    NodeModelX* m = applyBatch(plsOnly, rowSet(m_gasoline, QStringLiteral("calibration"), 0, 49));
+    QVERIFY(m);
+    w.treeModel()->beginResetModel();
+    auto* set = new NodeMatrixColSet(QStringLiteral("cols 201-400"), m->getTrainMatrix(), range(200, 399),
+                                     m->getTrainMatrix()->GetSubNode(NodeType::FolderColSets, true));
+    w.treeModel()->endResetModel();
+
+    QStringList boxes;
+    NodeModelX* n = modify(m, [&](ModelModifyDialog* d) {
+        d->dataSelectionBox()->setCurrentIndex(1);
+        d->dataTree()->setCurrentIndex(w.treeModel()->indexOfNode(set));
+        d->dataAddButton(0)->click();
+        // SNV from the catalogue, which goes before the model.
+        const QModelIndex snv = findNodeIndex(d->catalogueView()->model(), NodeType::CommandPretreatSNV);
+        d->catalogueView()->setCurrentIndex(snv);
+        d->methodAddButton()->click();
+        d->yBox()->setCurrentText(QStringLiteral("octane"));
+    }, &boxes);
+    QVERIFY2(n, qPrintable(boxes.join(QLatin1String(" | "))));
+    QCOMPARE(chainOf(n), QStringList({QStringLiteral("Variables (cols 201-400)"), QStringLiteral("SNV")}));
+    QCOMPARE(n->getTrainMatrix()->getMatCol(), 200);
+
+    // SNV and PLS fitted on those columns of the same rows directly.
+    auto* snvPls = new NodeBatchTreatment(QStringLiteral("SNV and PLS"));
+    snvPls->PushBackChildNode(n->getBatch()->GetChildren().first()->Clone());
+    snvPls->PushBackChildNode(NodeCommandModelPLS::createDefaultNode(nullptr));
+    std::unique_ptr<NodeMatrix> rows(TestFixtures::rowsOf(*m_gasoline, 0, 49));
+    NodeMatrixSubSet cut(QString(), rows.get(), range(0, 49), range(200, 399));
+    std::unique_ptr<NodeMatrix> data(cut.Convert2Matrix());
+    QVERIFY(data);
+    NodeBase* out = nullptr;
+    QCOMPARE(snvPls->Apply2Matrix(out, data.get(), true, nullptr, nullptr, nullptr, nullptr,
+                                  {QStringLiteral("octane")}, KVB_OrvaneDLL_Control_Data()),
+             0);
+    delete snvPls;
+    std::unique_ptr<NodeBase> direct(out);
+    std::unique_ptr<NodeMatrix> rawNew(TestFixtures::rowsOf(*m_gasoline, 50, 59));
+    std::unique_ptr<NodeMatrix> cutNew(TestFixtures::rowsOf(*m_gasoline, 50, 59));
+    QVERIFY(cutColumns(*cutNew, range(200, 399)));
+    const arma::mat expected = predictRaw(qobject_cast<NodeModelX*>(direct.get()), *cutNew);
+    QVERIFY(!expected.is_empty() && expected.min() > 80.0 && expected.max() < 95.0);
+    QVERIFY(TestSupport::nearScaled(predictRaw(n, *rawNew), expected, 1e-8));
+    // The same rows imported again (no GUID the project knows): by axis.
+    NodeMatrix again(QStringLiteral("imported again"));
+    QVERIFY(again.setMatData(*rawNew->getMat(), rawNew->getRowX(), {rawNew->getRowNames().value(0)}, {}));
+    QVERIFY(TestSupport::nearScaled(predictRaw(n, again), expected, 1e-8));
 }
 
 // Delete on a pretreated matrix's "Pretreatment Batch" (and on one of its

@@ -9,6 +9,7 @@
 #include "algorithms/ResultText.h"
 #include "algorithms/models/ModelStatistics.h"
 #include "nodes/commands/NodeCommand.h"
+#include "nodes/commands/NodeCommandColumns.h"
 #include "nodes/commands/NodeCommandPretreat.h"
 #include "nodes/core/Msg.h"
 #include "nodes/core/NodeFolder.h"
@@ -122,7 +123,10 @@ int NodeBatchTreatment4NewSample::treatAsCalibration(const NodeModelX& model, co
     const VariableMatch in = againstModel ? form.runMatch(*batch, &reorder) : VariableMatch();
     if (!treated || (reorder && !NewSampleRunSteps::inChainOrder(in, treated)))
         return fail(tr("The samples cannot be copied."), -1);
+    const bool otherBefore = m_otherInstrument;
+    m_otherInstrument = !againstModel;
     int code = applyBatch(batch.get(), treated, false, yNames, control, nullptr, nullptr);
+    m_otherInstrument = otherBefore;
     if (code == 0 && againstModel) {
         const VariableMatch m = NewSampleMethods::matchModel(&model, Variables::of(*treated), form.rules());
         if (!m.ok())
@@ -188,7 +192,19 @@ int NodeBatchTreatment4NewSample::applyBatch(const NodeBatchTreatment* batch, st
             for (unsigned int c : kept)
                 keep << int(c);
             QString error;
-            if (!cutToVariables(*data, source, keep, error))
+            VariableMatch::Rules rules;
+            rules.positions = m_otherInstrument;
+            if (!cutToVariables(*data, source, keep, error, rules))
+                return fail(tr("\"%1\": %2").arg(child->GetName(), error), -2);
+        } else if (auto* columns = qobject_cast<NodeCommandColumns*>(command.get())) {
+            // A cut of the model's data to some columns: the samples hold
+            // what it was made on (another instrument's by position), or
+            // just what it keeps.
+            QString error;
+            VariableMatch::Rules rules;
+            rules.model = false;
+            rules.positions = m_otherInstrument;
+            if (!cutToVariables(*data, columns->source(), columns->kept(), error, rules))
                 return fail(tr("\"%1\": %2").arg(child->GetName(), error), -2);
         } else if (auto* cmd = qobject_cast<NodeCommand*>(command.get())) {
             connect(cmd, &NodeBase::reportMsg, this, &NodeBase::reportMsg, Qt::DirectConnection);
@@ -264,7 +280,10 @@ int NodeBatchTreatment4NewSample::run(const NodeModelX* model, const NodeModelTr
     std::unique_ptr<NodeBase> batchCopy;
     if (batch) {
         batchCopy.reset(new NodeBatchTreatment(batch->GetName()));
+        const bool otherBefore = m_otherInstrument;
+        m_otherInstrument = transfer != nullptr;
         const int code = applyBatch(batch, data, flag, yNames, control, &steps, batchCopy.get());
+        m_otherInstrument = otherBefore;
         if (code != 0)
             return code;
     }

@@ -108,6 +108,10 @@ private:
             NodeBase*& out, NodeMatrix* newSamples, bool flag, const QStringList& yNames,
             const KVB_OrvaneDLL_Control_Data& control);
     int fail(const QString& text, int code);
+    // The samples treated are another instrument's (the slave's of a
+    // transfer): a cut takes their columns by position where their
+    // wavelengths are not the model's data's.
+    bool m_otherInstrument = false;
 
     NewSampleRequest m_request = NewSampleRequest::Auto;
 };

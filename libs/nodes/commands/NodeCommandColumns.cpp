@@ -58,7 +58,13 @@ int NodeCommandColumns::Apply2Matrix(NodeMatrix* matrix, QStringList, bool, cons
 bool NodeCommandColumns::sameMethodAs(const NodeCommand& other) const
 {
     const auto* theirs = qobject_cast<const NodeCommandColumns*>(&other);
-    return theirs && sameVariables(keptVariables(), theirs->keptVariables());
+    if (!theirs)
+        return false;
+    // Cuts of one family of variables (their sources share GUIDs) are the
+    // same only where they keep the same GUIDs; others by wavelength or
+    // position.
+    const Variables mine = keptVariables(), yours = theirs->keptVariables();
+    return sameVariables(mine, yours, mine.sharesAny(yours) || m_source.sharesAny(theirs->m_source));
 }
 
 void NodeCommandColumns::Save2XML_Content(QDomDocument& doc, QDomElement& content)

@@ -149,12 +149,11 @@ bool Variables::sharesAny(const Variables& other) const
     return false;
 }
 
-Variables Variables::inAxisOrder(QVector<int>* order) const
+Variables Variables::inAxisOrder(bool rising, QVector<int>* order) const
 {
     QVector<int> at(count);
     std::iota(at.begin(), at.end(), 0);
     if (hasAxis() && count > 1) {
-        const bool rising = axis[arma::uword(count - 1)] >= axis[0];
         std::stable_sort(at.begin(), at.end(), [this, rising](int x, int y) {
             return rising ? axis[arma::uword(x)] < axis[arma::uword(y)] : axis[arma::uword(x)] > axis[arma::uword(y)];
         });
@@ -235,27 +234,26 @@ VariableMatch VariableMatch::of(const Variables& needed, const Variables& sample
             // never stand in for them by position or wavelength.
             m.by = By::Guid;
             const Variables held = needed.at({firstMissing});
-            const QString which = held.hasAxis() ? tr("variable %1 (at %2)")
+            const QString which = held.hasAxis() ? tr("variable %1, at wavelength %2")
                                                        .arg(firstMissing + 1)
                                                        .arg(axisNumber(held.axis[0]))
                                                  : tr("variable %1").arg(firstMissing + 1);
-            m.error = (rules.model ? tr("Data not Matched with the Model! The samples are other variables of the "
-                                        "project than the model's: %1 of the %2 variables the model takes are not "
-                                        "among their %3 (the first missing is %4).")
-                                   : tr("The data are other variables of the project than this step was made on: "
-                                        "%1 of the %2 variables it takes are not among their %3 (the first missing "
-                                        "is %4)."))
+            m.error = (rules.model ? tr("Data not Matched with the Model! The samples hold other variables of the "
+                                        "project than the model takes: %1 of the model's %2 are not among their %3 "
+                                        "(the first: %4).")
+                                   : tr("The data hold other variables of the project than this step was made on: "
+                                        "%1 of its %2 are not among their %3 (the first: %4)."))
                           .arg(missing)
                           .arg(needed.describe(), samples.describe(), which);
             return m;
         }
     }
-    if (needed.hasAxis() && samples.hasAxis()) {
+    if (needed.hasAxis() && samples.hasAxis() && !rules.positions) {
         m.by = By::Axis;
         Variables want = needed;
         QVector<int> order;
         if (rules.anyOrder)
-            want = needed.inAxisOrder(&order);
+            want = needed.inAxisOrder(rules.rising, &order);
         if (sameAxis(want.axis, samples.axis)) {
             m.columns.resize(needed.count);
             for (int i = 0; i < needed.count; ++i)
@@ -355,6 +353,7 @@ bool cutToVariables(NodeMatrix& data, const Variables& source, const QVector<int
         // on that range alone) are cut already: put in the kept order.
         VariableMatch::Rules anyOrder = rules;
         anyOrder.anyOrder = true;
+        anyOrder.rising = source.rising();
         const VariableMatch held = VariableMatch::of(source.at(kept), theirs, anyOrder);
         if (!held.ok()) {
             error = theirs.count == source.count ? match.error : held.error;

@@ -55,10 +55,13 @@ struct Variables
     // Whether any of these variables is one of other's (by GUID): both
     // come from data of one family within the project.
     bool sharesAny(const Variables& other) const;
-    // The same variables ordered by wavelength, rising or falling as the
-    // first and last of these do (in the order given without an axis);
-    // order gets, for each, its position in these.
-    Variables inAxisOrder(QVector<int>* order = nullptr) const;
+    // The same variables ordered by wavelength, rising or falling (in the
+    // order given without an axis); order gets, for each, its position in
+    // these.
+    Variables inAxisOrder(bool rising = true, QVector<int>* order = nullptr) const;
+    // Whether the wavelengths rise from first to last (true without an
+    // axis).
+    bool rising() const { return !hasAxis() || axis[axis.n_elem - 1] >= axis[0]; }
     // For a message: "900 to 1700 (401 variables)", "401 variables".
     QString describe() const;
 };
@@ -78,11 +81,17 @@ public:
         bool guidsOnly = false;
         // The variables needed may be held in another order (those a
         // variable selection kept, in the order it ranked them): samples
-        // hold them along their axis.
+        // hold them along the axis, rising or falling as rising says (as
+        // the data they were kept from ran).
         bool anyOrder = false;
+        bool rising = true;
         // Whom a refusal names: the model, or (false) the method the
         // samples go through.
         bool model = true;
+        // The samples are another instrument's (the slave of a transfer):
+        // its columns stand for the model's data's by position, whatever
+        // its wavelengths.
+        bool positions = false;
     };
 
     By by = By::Nothing;

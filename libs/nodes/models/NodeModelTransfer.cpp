@@ -78,7 +78,11 @@ void NodeModelTransfer::Save2XML_Content(QDomDocument& doc, QDomElement& content
     XMLIO::saveMatrix(doc, e, QStringLiteral("Slope"), arma::mat(m_slope));
     XMLIO::saveMatrix(doc, e, QStringLiteral("Offset"), arma::mat(m_offset));
     if (m_slaveVariables.known()) {
+        // Written by a version that keeps the slave set's variables: a file
+        // that says so and lacks them is damaged.
+        e.setAttribute(QStringLiteral("recordsSlave"), 1);
         e.setAttribute(QStringLiteral("slaveCount"), m_slaveVariables.count);
+        e.setAttribute(QStringLiteral("slaveAxis"), m_slaveVariables.hasAxis() ? 1 : 0);
         if (m_slaveVariables.guids.size() == m_slaveVariables.count)
             XMLIO::saveStringList(doc, e, QStringLiteral("SlaveGUIDs"), m_slaveVariables.guids, true);
         if (m_slaveVariables.hasAxis())
@@ -119,6 +123,11 @@ void NodeModelTransfer::ReadFromXML_Content(QDomElement& content)
         if (!axis.is_empty())
             slave.axis = axis;
     }
+    m_recordsSlave = e.attribute(QStringLiteral("recordsSlave")) == QLatin1String("1");
+    if (m_recordsSlave
+        && (slave.count == 0 || slave.guids.isEmpty()
+            || (e.attribute(QStringLiteral("slaveAxis")) == QLatin1String("1") && !slave.hasAxis())))
+        bad(tr("incomplete: the variables of the slave set it learned on are missing"));
     m_slaveVariables = slave;
     m_code = code;
     m_method = Method(method);
@@ -141,6 +150,12 @@ void NodeModelTransfer::ReadFromXML_Children(QDomElement& elem)
     // A transfer node never made (no method) holds no model either.
     if (XMLIO::isReadingFile() && m_method != Method::None && !innerModel())
         throw FileFormatError(tr("incomplete: it holds no model to transfer"));
+    // A transfer of a model that records how its data were made was made
+    // by a version that keeps the slave set's variables too: without them
+    // new slave spectra could not be checked.
+    if (XMLIO::isReadingFile() && m_method != Method::None && innerModel()
+        && innerModel()->recordsMaking() && (!m_slaveVariables.known() || m_slaveVariables.guids.isEmpty()))
+        throw FileFormatError(tr("incomplete: the variables of the slave set it learned on are missing"));
 }
 
 } // namespace Interfaces

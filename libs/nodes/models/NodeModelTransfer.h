@@ -66,6 +66,7 @@ private:
     arma::mat m_F;
     arma::rowvec m_b, m_slope, m_offset;
     Variables m_slaveVariables;
+    bool m_recordsSlave = false;
 };
 
 } // namespace Interfaces

@@ -119,6 +119,25 @@ Variables NodeModelX::fittedVariables() const
     return v;
 }
 
+const NodeModelX* NodeModelX::ofDataCopy(const NodeBase* node)
+{
+    const NodeBase* folder = node ? node->GetParent() : nullptr;
+    if (!folder || folder->GetNodeType() != NodeType::FolderData)
+        return nullptr;
+    const auto* model = qobject_cast<const NodeModelX*>(folder->GetParent());
+    return model && model->getTrainMatrix() == node ? model : nullptr;
+}
+
+QString NodeModelX::copyEditRefusal(const NodeBase* node)
+{
+    const NodeModelX* model = ofDataCopy(node);
+    if (!model)
+        return QString();
+    return tr("\"%1\" is the copy of the data the model \"%2\" was fitted to, kept as the model saw them: it cannot "
+              "be edited. Edit the data it was made from, or fit a new model on them with Modify Model.")
+        .arg(NodeText::shown(node->GetName()), NodeText::shown(model->GetName()));
+}
+
 bool NodeModelX::knowsHowDataWereMade() const
 {
     const NodeMatrix* data = getTrainMatrix();

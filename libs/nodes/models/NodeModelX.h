@@ -33,6 +33,9 @@ public:
     // imported), or its copy holds a record. A model of an earlier file
     // without either cannot tell raw data from pretreated ones.
     bool knowsHowDataWereMade() const;
+    // Whether the model was written by a version that records how data
+    // were made (and so keeps every part of that record).
+    bool recordsMaking() const { return m_recordsMaking; }
 
     const QStringList& getAllSampleGUIDs() const { return m_samplesAll; }
     const QStringList& getMarkedSampleGUIDs() const { return m_samplesMarked; }
@@ -48,6 +51,13 @@ public:
     // Marks the given samples and variables (GUIDs not in "all" are left
     // out); the unmarked lists are the rest, in the order of "all".
     void setMarked(const QStringList& samples, const QStringList& variables);
+
+    // The model whose copy of its data node is, or null.
+    static const NodeModelX* ofDataCopy(const NodeBase* node);
+    // Why node cannot be edited (values, axis, rows or columns): it is a
+    // model's copy of its data, kept as the model saw it; empty for any
+    // other node.
+    static QString copyEditRefusal(const NodeBase* node);
 
     // The training matrix of the data folder and the batch that made the
     // model, or null.

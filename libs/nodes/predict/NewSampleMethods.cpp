@@ -91,8 +91,24 @@ NewSampleMethods::NewSampleMethods(const NodeBase* model, const NodeBase* sample
         known.count = known.guids.size();
         m_rules.guidsOnly = variablesOf(samples).sharesAny(known);
     }
-    // Slave spectra of a transfer meet the model only once mapped.
+    // Slave spectra of a transfer meet the model only once mapped: they
+    // must hold the variables of the slave set the transfer learned on,
+    // as the model's data were made (checked here where the methods keep
+    // the variables; after them otherwise, by the run).
     settle(samples, modelVariables(inner), !transfer);
+    if (transfer) {
+        m_transfer = true;
+        m_atEnd = transfer->slaveVariables();
+        bool cut = true;
+        const Variables slave =
+            m_chain ? neededBy(m_chain->GetChildren(), m_applied, m_chain->GetChildren().size(), m_atEnd, &cut)
+                    : Variables();
+        if (!cut && slave.known()) {
+            m_needed = slave;
+            if (samples && m_foreign.isEmpty())
+                m_match = VariableMatch::of(slave, m_samples);
+        }
+    }
 }
 
 NewSampleMethods NewSampleMethods::beforeFit(const NodeBase* training, const NodeBatchTreatment* batch,
@@ -159,9 +175,15 @@ void NewSampleMethods::settle(const NodeBase* samples, const Variables& atEnd, b
         m_applied = MakingMethods::alreadyApplied(*theirs, *m_chain);
         m_recorded = m_applied;
         // Methods of the samples' own that the chain does not start with:
-        // they were made another way.
-        if (m_applied < theirs->GetChildren().size() && !m_olderModel)
-            for (const NodeBase* m : theirs->GetChildren())
+        // they were made another way. Where those are only cuts to
+        // columns, the samples differ in their variables alone, which the
+        // match below names.
+        const QList<NodeBase*>& own = theirs->GetChildren();
+        bool onlyCuts = true;
+        for (int i = 0; i < own.size() - m_applied; ++i)
+            onlyCuts = onlyCuts && cutOf(own.at(i), nullptr, nullptr);
+        if (m_applied < own.size() && !m_olderModel && !onlyCuts)
+            for (const NodeBase* m : own)
                 m_foreign << NodeText::shown(m->GetName());
         m_samples = variablesOf(samples);
     }
@@ -176,32 +198,57 @@ void NewSampleMethods::settle(const NodeBase* samples, const Variables& atEnd, b
     // Samples that hold just the variables a cut that comes next keeps (an
     // instrument that measures only that range, data cut before import)
     // need not be cut: the cut counts as done.
+    const Held held = heldCuts(chain, m_applied);
+    if (held.next >= 0) {
+        m_applied = held.next;
+        m_needed = held.kept;
+        m_cut = true;
+        m_match = held.match;
+        return;
+    }
+    if (!held.refusal.isEmpty())
+        m_match.error = held.refusal;
+}
+
+NewSampleMethods::Held NewSampleMethods::heldCuts(const QList<NodeBase*>& methods, int from) const
+{
+    Held out;
     VariableMatch::Rules anyOrder = m_rules;
     anyOrder.anyOrder = true;
-    VariableMatch lastRefusal;
-    Variables lastSource;
-    for (int j = m_applied; j < chain.size(); ++j) {
-        if (passedOver(chain.at(j)))
+    for (int j = std::max(0, from); j < methods.size(); ++j) {
+        if (passedOver(methods.at(j)))
             continue;
         Variables source, kept;
-        if (!cutOf(chain.at(j), &source, &kept) || !kept.known())
+        if (!cutOf(methods.at(j), &source, &kept) || !kept.known())
             break;
+        anyOrder.rising = source.rising();
         const VariableMatch held = VariableMatch::of(kept, m_samples, anyOrder);
         if (held.ok()) {
-            m_applied = j + 1;
-            m_needed = kept;
-            m_cut = true;
-            m_match = held;
-            return;
+            out.next = j + 1;
+            out.kept = kept;
+            out.match = held;
+            out.refusal.clear();
+            return out;
         }
-        lastRefusal = held;
-        lastSource = source;
+        // Refused: named against the variables the model uses (those the
+        // cut keeps, along the axis), unless the samples are as many as
+        // what the cut was made on, which then tells more.
+        out.refusal = source.count != m_samples.count ? held.error : QString();
     }
-    // Refused: named against the variables the model uses (those the cut
-    // keeps, along the axis), unless the samples are as many as what the
-    // cut was made on, which then tells more.
-    if (!lastRefusal.ok() && lastSource.count != m_samples.count)
-        m_match.error = lastRefusal.error;
+    return out;
+}
+
+bool NewSampleMethods::chainRises() const
+{
+    // The direction of the data the last cut of the chain was made on.
+    bool rising = true;
+    if (m_chain)
+        for (const NodeBase* m : m_chain->GetChildren()) {
+            Variables source;
+            if (cutOf(m, &source, nullptr) && source.hasAxis())
+                rising = source.rising();
+        }
+    return rising;
 }
 
 Variables NewSampleMethods::neededBy(const QList<NodeBase*>& methods, int from, const NodeBase* model, bool* cut)
@@ -310,28 +357,25 @@ VariableMatch NewSampleMethods::runMatch(const NodeBatchTreatment& batch, bool* 
         *reorder = cut;
     if (m.ok() || !needed.known())
         return m;
-    VariableMatch::Rules anyOrder = m_rules;
-    anyOrder.anyOrder = true;
     // A cut the batch begins with takes samples that hold just what it
     // keeps (its step then leaves them as they are).
-    for (const NodeBase* step : methods) {
-        if (passedOver(step))
-            continue;
-        Variables kept;
-        if (cutOf(step, nullptr, &kept) && kept.known()) {
-            const VariableMatch held = VariableMatch::of(kept, m_samples, anyOrder);
-            if (held.ok()) {
-                if (reorder)
-                    *reorder = false;
-                return held;
-            }
-        }
-        break;
+    const Held held = heldCuts(methods, 0);
+    if (held.next >= 0) {
+        if (reorder)
+            *reorder = false;
+        return held.match;
+    }
+    if (!held.refusal.isEmpty()) {
+        m.error = held.refusal;
+        return m;
     }
     // The model's own variables, held along the axis where the model
     // keeps them in another order (as a selection ranked them): the run
     // puts the samples in the model's order first.
     if (!cut) {
+        VariableMatch::Rules anyOrder = m_rules;
+        anyOrder.anyOrder = true;
+        anyOrder.rising = chainRises();
         const VariableMatch reordered = VariableMatch::of(needed, m_samples, anyOrder);
         if (reordered.ok()) {
             if (reorder)
@@ -344,8 +388,8 @@ VariableMatch NewSampleMethods::runMatch(const NodeBatchTreatment& batch, bool* 
 
 QString NewSampleMethods::refusal() const
 {
-    const QString foreign = foreignReason();
-    return foreign.isEmpty() ? m_match.error : foreign;
+    const std::unique_ptr<NodeBatchTreatment> rest = toApply();
+    return rest ? refusalFor(*rest) : foreignReason();
 }
 
 QString NewSampleMethods::refusalFor(const NodeBatchTreatment& batch) const
@@ -353,6 +397,9 @@ QString NewSampleMethods::refusalFor(const NodeBatchTreatment& batch) const
     const QString foreign = foreignReason();
     if (!foreign.isEmpty() || !m_haveSamples || !m_chain)
         return foreign;
+    if (m_transfer)
+        return m_match.ok() ? QString()
+                            : tr("The samples do not fit the slave set the transfer learned on: %1").arg(m_match.error);
     return runMatch(batch).error;
 }
 
@@ -450,7 +497,7 @@ QString NewSampleMethods::remarkFor(const NodeBatchTreatment& batch) const
         lines << tr("The model's data were made with %1, which cannot be repeated on other samples.")
                      .arg(cannot.join(QStringLiteral(", ")));
     if (m_haveSamples && m_chain) {
-        const QString position = positionRemark(runMatch(batch));
+        const QString position = positionRemark(m_transfer ? m_match : runMatch(batch));
         if (!position.isEmpty())
             lines << position;
     }

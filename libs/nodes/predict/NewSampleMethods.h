@@ -149,6 +149,20 @@ private:
     // variables after the chain's last method).
     void settle(const NodeBase* samples, const Variables& atEnd, bool checkVariables);
     QString positionRemark(const VariableMatch& match) const;
+    // The cuts methods begins with (from from on): the first whose kept
+    // variables the samples hold just (next: the position after it, -1
+    // for none), or the refusal to give (named against what the last one
+    // keeps; empty where the samples are as many as what it was made on).
+    struct Held
+    {
+        int next = -1;
+        Variables kept;
+        VariableMatch match;
+        QString refusal;
+    };
+    Held heldCuts(const QList<NodeBase*>& methods, int from) const;
+    // Whether the wavelengths of what the chain's last cut was made on rise.
+    bool chainRises() const;
 
     std::unique_ptr<NodeBatchTreatment> m_chain;
     int m_dataCount = 0;
@@ -164,6 +178,8 @@ private:
     bool m_cut = false;
     bool m_haveSamples = false;
     bool m_olderModel = false;
+    // A transferred model: the samples are the slave instrument's.
+    bool m_transfer = false;
     VariableMatch m_match;
 };
 

@@ -324,8 +324,10 @@ bool NodeCommandVarSel::sameMethodAs(const NodeCommand& other) const
     // By the variables kept where both know them, else by position.
     const bool known = (m_source.guids.size() == m_varCount || m_source.hasAxis())
                        && (theirs->m_source.guids.size() == m_varCount || theirs->m_source.hasAxis());
-    if (known)
-        return sameVariables(selectedVariables(), theirs->selectedVariables());
+    if (known) {
+        const Variables mine = selectedVariables(), yours = theirs->selectedVariables();
+        return sameVariables(mine, yours, mine.sharesAny(yours) || m_source.sharesAny(theirs->m_source));
+    }
     return arma::all(theirs->m_selected == m_selected);
 }
 
