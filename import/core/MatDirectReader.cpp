@@ -134,8 +134,17 @@ MatVariableRead MatDirectReader::readMatVariable(void* matFile, const QByteArray
     if (!matFile || name.isEmpty())
         return read;
     matvar_t* var = Mat_VarRead(static_cast<mat_t*>(matFile), name.constData());
-    if (!var)
+    if (!var) {
+        // A variable the file lists but matio cannot read (a level-4 sparse
+        // matrix of integers, for one) is not a missing one: its class says
+        // what it is.
+        if (matvar_t* info = Mat_VarReadInfo(static_cast<mat_t*>(matFile), name.constData())) {
+            read.outcome = MatVariableRead::Outcome::Unreadable;
+            read.classType = quint64(info->class_type);
+            Mat_VarFree(info);
+        }
         return read;
+    }
     if (var->rank < 1 || !var->dims) {
         Mat_VarFree(var);
         return read;
