@@ -69,8 +69,7 @@ QString MatVariableRead::refusal(const QByteArray& name) const
         if (classType < 6 || classType > 15)
             return notNumeric(QString::fromLocal8Bit(name), classType);
         return QCoreApplication::translate("MatFileReader",
-                                           "The variable %1 cannot be read: its values are stored in a form that "
-                                           "cannot be read.")
+                                           "The variable %1 is listed in the file, but its values cannot be read.")
             .arg(QString::fromLocal8Bit(name));
     case Outcome::Shape:
         // A numeric array without values is an empty matrix, no fault.
