@@ -160,10 +160,8 @@ void loadDataFromMatlabDlg::updateNotes()
                              .arg(name));
         if (v->pageCount() > 1)
             notes.append(tr("The variable %1 has %2 pages of %3 × %4 values: only the first page is read.")
-                             .arg(name)
-                             .arg(v->pageCount())
-                             .arg(v->dims[0])
-                             .arg(v->dims[1]));
+                             .arg(name, QString::number(v->pageCount()), QString::number(v->dims[0]),
+                                  QString::number(v->dims[1])));
     }
     notes.removeDuplicates();
     m_notes->setText(notes.join(QLatin1Char('\n')));

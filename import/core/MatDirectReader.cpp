@@ -135,10 +135,13 @@ MatVariableRead MatDirectReader::readMatVariable(void* matFile, const QByteArray
         return read;
     matvar_t* var = Mat_VarRead(static_cast<mat_t*>(matFile), name.constData());
     if (!var) {
-        // A variable the file lists but matio cannot read (a level-4 sparse
-        // matrix of integers, for one) is not a missing one: its class says
-        // what it is.
-        if (matvar_t* info = Mat_VarReadInfo(static_cast<mat_t*>(matFile), name.constData())) {
+        // A variable a level-4 file lists but matio cannot read (a sparse
+        // matrix of integers) is not a missing one: its class says what it
+        // is. Finding it again walks the headers only, which were checked; in
+        // a level-5 file it would read every structure and cell before it
+        // once more, and matio reads what a sound level-5 file lists.
+        mat_t* mat = static_cast<mat_t*>(matFile);
+        if (matvar_t* info = Mat_GetVersion(mat) == MAT_FT_MAT4 ? Mat_VarReadInfo(mat, name.constData()) : nullptr) {
             read.outcome = MatVariableRead::Outcome::Unreadable;
             read.classType = quint64(info->class_type);
             Mat_VarFree(info);

@@ -64,8 +64,8 @@ QString MatVariableRead::refusal(const QByteArray& name) const
                                            "The variable %1 holds complex values; only real numeric data can be read.")
             .arg(QString::fromLocal8Bit(name));
     case Outcome::Unreadable:
-        // What its class says is the better reason: matio reads no sparse
-        // matrix of integers, for one.
+        // What its class says is the better reason: matio reads no level-4
+        // sparse matrix of integers, for one.
         if (classType < 6 || classType > 15)
             return notNumeric(QString::fromLocal8Bit(name), classType);
         return QCoreApplication::translate("MatFileReader",

@@ -19,7 +19,7 @@ struct MatVariableRead
         ShortData, // its dimensions need `needed` values, its data hold `held`
         Refused,   // refused by the element check of a level-5 file, for `reason`
         Complex,   // a complex variable: only real values are read
-        Unreadable // listed by the file (of class `classType`), but matio cannot read its data
+        Unreadable // listed by a level-4 file (of class `classType`), but matio cannot read its data
     };
     static constexpr quint8 LastOutcome = quint8(Outcome::Unreadable);
 
