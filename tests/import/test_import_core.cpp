@@ -1287,6 +1287,13 @@ void TestImportCore::variablesThatAreNoNumbers_data()
                                      << 5 << 4;
     QTest::newRow("level 4, the full matrix after a sparse one")
         << "mat/level4_sparse.mat" << QByteArray("X") << QString() << 5 << 4;
+    // matio lists a sparse matrix of int32 values but does not read it.
+    QTest::newRow("level 4, sparse of int32") << "mat/mat4-sparse-int32.mat" << QByteArray("X")
+                                              << "The variable X is a sparse matrix and is not numeric data that can "
+                                                 "be read."
+                                              << 0 << 0;
+    QTest::newRow("level 4, name of bytes that are no text")
+        << "mat/mat4-name-not-utf8.mat" << QByteArray() << QString() << 5 << 4;
     QTest::newRow("level 4, complex") << "level4" << QByteArray("c")
                                       << "The variable c holds complex values; only real numeric data can be read."
                                       << 0 << 0;
