@@ -111,9 +111,13 @@ void LoadingMatlabDlg::initMatVar()
     }
     m_comboBox_VarName->clear();
     // The stored name travels with its entry, so that a name that is not
-    // valid UTF-8 is still found again when it is read.
+    // text (shown by its bytes) is still found again when it is read.
     for (const MatVariableInfo& info : infos)
-        m_comboBox_VarName->addItem(QString::fromUtf8(info.name), QVariant(info.name));
+        m_comboBox_VarName->addItem(MatVariableInfo::nameText(info.name), QVariant(info.name));
+    // A file without variables (an empty file is one) leaves nothing to
+    // choose: the user is told, not shown an empty list.
+    if (infos.isEmpty())
+        QMessageBox::warning(this, tr("Warning!"), tr("The file holds no variables."), QMessageBox::Ok);
 }
 
 void LoadingMatlabDlg::on_comboBox_VarName_currentIndexChanged(const QString& name)

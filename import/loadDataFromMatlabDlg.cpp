@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 #include <memory>
@@ -57,6 +58,13 @@ void loadDataFromMatlabDlg::setupUi()
     grid->setColumnStretch(1, 1);
     grid->setColumnStretch(2, 0);
     main->addLayout(grid);
+    m_notes = new QLabel(this);
+    m_notes->setObjectName(QStringLiteral("variableNotes"));
+    m_notes->setWordWrap(true);
+    m_notes->setVisible(false);
+    main->addWidget(m_notes);
+    for (QComboBox* c : {m_xCombo, m_yCombo, m_axisCombo})
+        connect(c, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &loadDataFromMatlabDlg::updateNotes);
     auto* row = new QHBoxLayout;
     row->addStretch();
     auto* ok = new QPushButton(tr("OK"), this);
@@ -93,8 +101,17 @@ void loadDataFromMatlabDlg::fillVariableLists()
                              QMessageBox::Ok);
         return;
     }
-    QStringList entries{tr("Select")};
-    for (const MatVariableInfo& v : m_infos) {
+    // Each entry carries the variable's stored name, which finds it again
+    // whatever its text looks like (a name that is no text is shown by its
+    // bytes), and its place in m_infos.
+    QComboBox* const pickers[] = {m_xCombo, m_yCombo, m_axisCombo};
+    for (QComboBox* c : pickers) {
+        const QSignalBlocker quiet(c);
+        c->clear();
+        c->addItem(tr("Select"));
+    }
+    for (int k = 0; k < m_infos.size(); ++k) {
+        const MatVariableInfo& v = m_infos.at(k);
         // Complex arrays are not offered: the matrix holds real values only.
         if (!v.isNumericClass() || v.isComplex)
             continue;
@@ -103,17 +120,52 @@ void loadDataFromMatlabDlg::fillVariableLists()
             dims.append(QString::number(v.dims[size_t(i)]));
         if (v.rank == 1)
             dims.append(QStringLiteral("1"));
-        entries.append(QString::fromLocal8Bit(v.name) + QStringLiteral(" (") + dims.join(QLatin1Char('x'))
-                       + QStringLiteral(")"));
+        const QString entry = MatVariableInfo::nameText(v.name) + QStringLiteral(" (") + dims.join(QLatin1Char('x'))
+                              + QStringLiteral(")");
+        for (QComboBox* c : pickers) {
+            const QSignalBlocker quiet(c);
+            c->addItem(entry, v.name);
+            c->setItemData(c->count() - 1, k, InfoIndexRole);
+        }
     }
-    for (QComboBox* c : {m_xCombo, m_yCombo, m_axisCombo}) {
-        c->clear();
-        c->addItems(entries);
-    }
+    updateNotes();
     // Structures, cells, objects, text and complex or sparse arrays are not offered.
-    if (entries.size() == 1)
+    if (m_xCombo->count() == 1)
         QMessageBox::warning(this, tr("Warning!"), tr("The file holds no numeric matrix that can be imported."),
                              QMessageBox::Ok);
+}
+
+const MatVariableInfo* loadDataFromMatlabDlg::chosenInfo(const QComboBox* picker) const
+{
+    if (picker->currentIndex() <= 0)
+        return nullptr;
+    bool ok = false;
+    const int k = picker->currentData(InfoIndexRole).toInt(&ok);
+    return ok && k >= 0 && k < m_infos.size() ? &m_infos.at(k) : nullptr;
+}
+
+void loadDataFromMatlabDlg::updateNotes()
+{
+    // What the import of the chosen variables will not keep as the file has
+    // it, said while they are chosen: a name that is no text, and the pages
+    // after the first of a variable of more than two dimensions.
+    QStringList notes;
+    for (const QComboBox* c : {m_xCombo, m_yCombo, m_axisCombo}) {
+        const MatVariableInfo* v = chosenInfo(c);
+        if (!v)
+            continue;
+        const QString name = MatVariableInfo::nameText(v->name);
+        if (!MatVariableInfo::nameIsText(v->name))
+            notes.append(tr("The name of the variable %1 cannot be read as text: it is shown by its bytes.")
+                             .arg(name));
+        if (v->pageCount() > 1)
+            notes.append(tr("The variable %1 has %2 pages of %3 × %4 values: only the first page is read.")
+                             .arg(name, QString::number(v->pageCount()), QString::number(v->dims[0]),
+                                  QString::number(v->dims[1])));
+    }
+    notes.removeDuplicates();
+    m_notes->setText(notes.join(QLatin1Char('\n')));
+    m_notes->setVisible(!notes.isEmpty());
 }
 
 void loadDataFromMatlabDlg::slot_ok()
@@ -126,8 +178,7 @@ void loadDataFromMatlabDlg::slot_ok()
     auto nameOf = [](QComboBox* c) {
         if (c->currentIndex() <= 0)
             return QByteArray();
-        const QString t = c->currentText();
-        return t.left(t.indexOf(QLatin1Char(' '))).toLocal8Bit();
+        return c->currentData().toByteArray();
     };
     const QByteArray file = QFile::encodeName(m_fileName);
     arma::mat X, Y, A;

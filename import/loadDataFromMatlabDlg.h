@@ -7,6 +7,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QLabel;
 class ReaderWaitDialog;
 
 namespace KVB {
@@ -29,6 +30,9 @@ public:
     QCheckBox* xTranspose() const { return m_xTrans; }
     QCheckBox* yTranspose() const { return m_yTrans; }
     QCheckBox* axisTranspose() const { return m_axisTrans; }
+    // Remarks on the chosen variables (hidden when there are none): a name
+    // that cannot be read as text, pages after the first that are not read.
+    QLabel* notes() const { return m_notes; }
     // Some variable of the file can be imported (the pickers offer it).
     bool offersVariables() const;
 
@@ -45,6 +49,13 @@ public slots:
 private:
     void setupUi();
     void fillVariableLists();
+    void updateNotes();
+    // The listing of the variable a picker has chosen, or null.
+    const MatVariableInfo* chosenInfo(const QComboBox* picker) const;
+
+    // Item data of a picker's entry: its variable's stored name under
+    // Qt::UserRole, its place in m_infos under this role.
+    static constexpr int InfoIndexRole = Qt::UserRole + 1;
 
     QString m_fileName;
     KVB::Interfaces::NodeBase* m_root = nullptr;
@@ -55,6 +66,7 @@ private:
     QCheckBox* m_xTrans = nullptr;
     QCheckBox* m_yTrans = nullptr;
     QCheckBox* m_axisTrans = nullptr;
+    QLabel* m_notes = nullptr;
     // The wait for the reader of MATLAB 7.3 files, which the user may cancel.
     ReaderWaitDialog* m_readerWait = nullptr;
 };

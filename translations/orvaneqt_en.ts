@@ -2580,6 +2580,10 @@ Current Segment:</source>
         <source>Warning!</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The file holds no variables.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MSCDialog</name>
@@ -3876,6 +3880,10 @@ Please mark some columns as X variable first.</source>
     </message>
     <message>
         <source>The variable %1 holds complex values; only real numeric data can be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The variable %1 is listed in the file, but its values cannot be read.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -11904,6 +11912,14 @@ Click Cancel to exit.</source>
     </message>
     <message>
         <source>The file holds no numeric matrix that can be imported.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The name of the variable %1 cannot be read as text: it is shown by its bytes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The variable %1 has %2 pages of %3 × %4 values: only the first page is read.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -2582,6 +2582,10 @@ Current Segment:</source>
         <source>Warning!</source>
         <translation>警告！</translation>
     </message>
+    <message>
+        <source>The file holds no variables.</source>
+        <translation>文件中没有变量。</translation>
+    </message>
 </context>
 <context>
     <name>MSCDialog</name>
@@ -3881,6 +3885,10 @@ Please mark some columns as X variable first.</source>
     <message>
         <source>The variable %1 holds complex values; only real numeric data can be read.</source>
         <translation>变量 %1 含有复数值；只能读取实数数值数据。</translation>
+    </message>
+    <message>
+        <source>The variable %1 is listed in the file, but its values cannot be read.</source>
+        <translation>文件列出了变量 %1，但无法读取其数值。</translation>
     </message>
 </context>
 <context>
@@ -11923,6 +11931,14 @@ Click Cancel to exit.</source>
     <message>
         <source>The file holds no numeric matrix that can be imported.</source>
         <translation>该文件中没有可导入的数值矩阵。</translation>
+    </message>
+    <message>
+        <source>The name of the variable %1 cannot be read as text: it is shown by its bytes.</source>
+        <translation>变量 %1 的名称无法作为文本读取：按其字节显示。</translation>
+    </message>
+    <message>
+        <source>The variable %1 has %2 pages of %3 × %4 values: only the first page is read.</source>
+        <translation>变量 %1 有 %2 页 %3 × %4 的数值：只读取第一页。</translation>
     </message>
 </context>
 <context>

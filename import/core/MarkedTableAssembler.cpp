@@ -158,8 +158,12 @@ bool MarkedTableAssembler::collect(const CellGrid& grid, bool transposed, const 
         for (int k = 0; k < axisRows.size(); ++k) {
             const int a = axisRows[k];
             for (int j = 0; j < M; ++j) {
+                // A wavelength is a finite number, whichever file gave the
+                // cell: a NaN or infinite one (a text cell such as "nan", or
+                // a number a text file spells so) would leave the matrix
+                // without a usable axis.
                 double v;
-                if (!cellToDouble(view.at(a, dataCols[j]), v)) {
+                if (!cellToDouble(view.at(a, dataCols[j]), v) || !std::isfinite(v)) {
                     error = tr("Invalid Axis value at cell(%1, %2).").arg(a + 1).arg(dataCols[j] + 1);
                     out.clear();
                     return false;

@@ -134,8 +134,20 @@ MatVariableRead MatDirectReader::readMatVariable(void* matFile, const QByteArray
     if (!matFile || name.isEmpty())
         return read;
     matvar_t* var = Mat_VarRead(static_cast<mat_t*>(matFile), name.constData());
-    if (!var)
+    if (!var) {
+        // A variable a level-4 file lists but matio cannot read (a sparse
+        // matrix of integers) is not a missing one: its class says what it
+        // is. Finding it again walks the headers only, which were checked; in
+        // a level-5 file it would read every structure and cell before it
+        // once more, and matio reads what a sound level-5 file lists.
+        mat_t* mat = static_cast<mat_t*>(matFile);
+        if (matvar_t* info = Mat_GetVersion(mat) == MAT_FT_MAT4 ? Mat_VarReadInfo(mat, name.constData()) : nullptr) {
+            read.outcome = MatVariableRead::Outcome::Unreadable;
+            read.classType = quint64(info->class_type);
+            Mat_VarFree(info);
+        }
         return read;
+    }
     if (var->rank < 1 || !var->dims) {
         Mat_VarFree(var);
         return read;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QString>
 
 #include <array>
 
@@ -21,4 +22,17 @@ struct MatVariableInfo
     int compression = 0;
 
     bool isNumericClass() const { return classType >= 6 && classType <= 15; }
+
+    // How many rows x columns pages the variable holds: the product of its
+    // dimensions after the second (of the 16 kept), 1 for a matrix. Only the
+    // first page is read into a matrix.
+    quint64 pageCount() const;
+
+    // A name is text when its bytes are UTF-8 without control characters.
+    static bool nameIsText(const QByteArray& name);
+    // The name to show: as it reads when it is text, else with every byte
+    // outside printable ASCII (and every backslash) written as \xHH, so
+    // that it is still told apart from the others (the bytes themselves
+    // find the variable).
+    static QString nameText(const QByteArray& name);
 };

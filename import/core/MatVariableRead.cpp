@@ -63,6 +63,14 @@ QString MatVariableRead::refusal(const QByteArray& name) const
         return QCoreApplication::translate("MatFileReader",
                                            "The variable %1 holds complex values; only real numeric data can be read.")
             .arg(QString::fromLocal8Bit(name));
+    case Outcome::Unreadable:
+        // What its class says is the better reason: matio reads no level-4
+        // sparse matrix of integers, for one.
+        if (classType < 6 || classType > 15)
+            return notNumeric(QString::fromLocal8Bit(name), classType);
+        return QCoreApplication::translate("MatFileReader",
+                                           "The variable %1 is listed in the file, but its values cannot be read.")
+            .arg(QString::fromLocal8Bit(name));
     case Outcome::Shape:
         // A numeric array without values is an empty matrix, no fault.
         if (classType >= 6 && classType <= 15 && (rows == 0 || cols == 0))

@@ -18,9 +18,10 @@ struct MatVariableRead
         TooLarge,  // declares rows x cols, more than MatFileReader::MaxValues
         ShortData, // its dimensions need `needed` values, its data hold `held`
         Refused,   // refused by the element check of a level-5 file, for `reason`
-        Complex    // a complex variable: only real values are read
+        Complex,   // a complex variable: only real values are read
+        Unreadable // listed by a level-4 file (of class `classType`), but matio cannot read its data
     };
-    static constexpr quint8 LastOutcome = quint8(Outcome::Complex);
+    static constexpr quint8 LastOutcome = quint8(Outcome::Unreadable);
 
     Outcome outcome = Outcome::Empty;
     quint64 rows = 0;
@@ -34,7 +35,7 @@ struct MatVariableRead
     QString reason;
 
     // Why the variable gives no values, for the user: a TooLarge, ShortData,
-    // Refused or Complex variable is not read, a Shape one is no numeric
-    // data (text, sparse, a cell, ...); empty for the others.
+    // Refused, Complex or Unreadable variable is not read, a Shape one is no
+    // numeric data (text, sparse, a cell, ...); empty for the others.
     QString refusal(const QByteArray& name) const;
 };

@@ -34,6 +34,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     // Each variable on its own, as the import dialogs read them, and a null
     // and an absent name beside them.
     for (int i = 0; i < infos.size() && i < 8; ++i) {
+        // What the dialogs show of it: its name, as text or by its bytes,
+        // and its pages.
+        if (MatVariableInfo::nameText(infos[i].name).isEmpty() != infos[i].name.isEmpty())
+            __builtin_trap();
+        if (infos[i].pageCount() == 0 && infos[i].rank > 2 && infos[i].dims[2] != 0 && infos[i].rank <= 3)
+            __builtin_trap();
         arma::mat values(2, 3, arma::fill::ones);
         arma::mat none;
         QString why;

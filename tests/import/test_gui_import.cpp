@@ -3,6 +3,7 @@
 // window's dispatch from a new project to the first workflow step.
 #include <QAbstractButton>
 
+#include "support/BoxCatcher.h"
 #include "support/ModalDriver.h"
 #include "ImportTestData.h"
 
@@ -25,6 +26,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSettings>
@@ -435,6 +437,42 @@ void TestGuiImport::matlabDialog()
         dlg.xPicker()->setCurrentIndex(1);
         dlg.slot_ok();
         QCOMPARE(int(p.lastMatrix()->getMat()->n_rows), 3);
+    }
+    {
+        // Variables the import reads other than the file has them, each
+        // noted while it is chosen and imported as the note says: an array
+        // of 5 x 4 x 2 gives its first 5 x 4 page; a level-4 name whose
+        // bytes are no text is shown by them and still finds its 5 x 4
+        // values.
+        QLocale::setDefault(QLocale::c());
+        struct Case { const char* file; QString entry, note; };
+        for (const Case& c :
+             {Case{"mat/mat5-3d-array-5x4x2.mat", QStringLiteral("X (5x4x2)"),
+                   QStringLiteral("The variable X has 2 pages of 5 × 4 values: only the first page is read.")},
+              Case{"mat/mat4-name-not-utf8.mat", QStringLiteral("\\xFF\\xFE (5x4)"),
+                   QStringLiteral("The name of the variable \\xFF\\xFE cannot be read as text: it is shown by its "
+                                  "bytes.")}}) {
+            Project p(0x201000);
+            loadDataFromMatlabDlg dlg(dataFile(QLatin1String(c.file)), &p.root);
+            dlg.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&dlg, kPatientMs));
+            QCOMPARE(dlg.xPicker()->count(), 2);
+            QCOMPARE(dlg.xPicker()->itemText(1), c.entry);
+            QVERIFY(!dlg.notes()->isVisible());
+            dlg.xPicker()->setCurrentIndex(1);
+            QVERIFY2(dlg.notes()->isVisible(), c.file);
+            QCOMPARE(dlg.notes()->text(), c.note);
+            dlg.xPicker()->setCurrentIndex(0);
+            QVERIFY(!dlg.notes()->isVisible());
+            dlg.xPicker()->setCurrentIndex(1);
+            QSignalSpy added(&dlg, &loadDataFromMatlabDlg::selectedNewNode);
+            BoxCatcher quiet;
+            dlg.slot_ok();
+            QVERIFY2(quiet.texts.isEmpty(), qPrintable(quiet.texts.join(QLatin1Char('|'))));
+            QCOMPARE(added.size(), 1);
+            const arma::mat firstPage = arma::reshape(arma::regspace(1, 20), 5, 4);
+            QVERIFY2(arma::approx_equal(*p.lastMatrix()->getMat(), firstPage, "absdiff", 0.0), c.file);
+        }
     }
     {
         // Damaged files whose arrays are whole in themselves: one declares

@@ -78,6 +78,8 @@ private slots:
     void unreadableFiles_data();
     void unreadableFiles();
     void variablesThatAreNoNumbers();
+    void listingSaysWhatItFound_data();
+    void listingSaysWhatItFound();
     void fileGoneWhileOpenKeepsData();
     void damagedLevel73File();
     void cancelledVariableKeepsThePreview();
@@ -319,6 +321,61 @@ void TestGuiLoadingMatlabDlg::variablesThatAreNoNumbers()
     dlg.findChild<QPushButton*>(QStringLiteral("m_pushbut_LoadData"))->click();
     QCOMPARE(dlg.result(), int(QDialog::Accepted));
     QVERIFY(dlg.getMatrix().is_empty());
+}
+
+void TestGuiLoadingMatlabDlg::listingSaysWhatItFound_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QStringList>("entries");
+    QTest::addColumn<QString>("message");   // empty: none
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<int>("cols");
+    // An empty file is one without variables to matio.
+    QTest::newRow("empty file") << "mat-empty-file.mat" << QStringList() << "The file holds no variables." << 0 << 0;
+    // A level-4 sparse matrix of int32 values, which matio lists but does
+    // not read.
+    QTest::newRow("level-4 sparse of int32")
+        << "mat4-sparse-int32.mat" << QStringList{QStringLiteral("X")}
+        << "The variable X is a sparse matrix and is not numeric data that can be read." << 0 << 0;
+    // A level-4 name of the bytes FF FE, no text: shown by them, read by them.
+    QTest::newRow("name not UTF-8") << "mat4-name-not-utf8.mat" << QStringList{QStringLiteral("\\xFF\\xFE")}
+                                    << QString() << 5 << 4;
+}
+
+void TestGuiLoadingMatlabDlg::listingSaysWhatItFound()
+{
+    QFETCH(QString, file);
+    QFETCH(QStringList, entries);
+    QFETCH(QString, message);
+    QFETCH(int, rows);
+    QFETCH(int, cols);
+    // The one box expected, or none at all.
+    std::unique_ptr<ModalDriver> driver;
+    std::unique_ptr<BoxCatcher> unexpected;
+    QString title, text;
+    if (message.isEmpty()) {
+        unexpected = std::make_unique<BoxCatcher>();
+    } else {
+        driver = std::make_unique<ModalDriver>();
+        driver->thenMessage(&title, &text);
+    }
+    LoadingMatlabDlg dlg(QStringLiteral(LUMETRIX_TEST_DATA "/mat/") + file);
+    if (driver) {
+        QVERIFY(driver->done());
+        QCOMPARE(title, QStringLiteral("Warning!"));
+        QCOMPARE(text, message);
+    } else {
+        QVERIFY2(unexpected->texts.isEmpty(), qPrintable(unexpected->texts.join(QLatin1Char('|'))));
+    }
+    QStringList shown;
+    for (int i = 0; i < variables(dlg)->count(); ++i)
+        shown << variables(dlg)->itemText(i);
+    QCOMPARE(shown, entries);
+    QCOMPARE(int(dlg.getMatrix().n_rows), rows);
+    QCOMPARE(int(dlg.getMatrix().n_cols), cols);
+    if (rows > 0)
+        QVERIFY(TestSupport::equalValues(dlg.getMatrix(), arma::reshape(arma::regspace(1, 20), 5, 4)));
+    QCOMPARE(curvesOf(dlg).size(), cols);
 }
 
 void TestGuiLoadingMatlabDlg::fileGoneWhileOpenKeepsData()

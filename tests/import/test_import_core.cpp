@@ -74,6 +74,9 @@ private slots:
     void assemblyRules_data();
     void assemblyRules();
     void assemblyNamesAndDefaults();
+    void axisMustBeFinite_data();
+    void axisMustBeFinite();
+    void nonFiniteWavelengthsOfTextFiles();
     void classYMustBeWhole_data();
     void classYMustBeWhole();
     void damagedWorkbooks_data();
@@ -544,6 +547,75 @@ void TestImportCore::assemblyNamesAndDefaults()
                                                    QStringLiteral("a.txt"), error);
     QVERIFY(a && b);
     QVERIFY(a->GetName() != b->GetName());
+}
+
+void TestImportCore::axisMustBeFinite_data()
+{
+    // One axis cell as a reader hands it over: a text file gives numbers
+    // (NaN and infinities included, as it spells them), a workbook numbers
+    // or texts.
+    QTest::addColumn<QVariant>("cell");
+    QTest::addColumn<bool>("ok");
+    QTest::newRow("number") << QVariant(902.0) << true;
+    QTest::newRow("text of a number") << QVariant(QStringLiteral("902")) << true;
+    QTest::newRow("NaN number") << QVariant(std::numeric_limits<double>::quiet_NaN()) << false;
+    QTest::newRow("infinite number") << QVariant(std::numeric_limits<double>::infinity()) << false;
+    QTest::newRow("-infinite number") << QVariant(-std::numeric_limits<double>::infinity()) << false;
+    QTest::newRow("text NaN") << QVariant(QStringLiteral("NaN")) << false;
+    QTest::newRow("text nan") << QVariant(QStringLiteral("nan")) << false;
+    QTest::newRow("text inf") << QVariant(QStringLiteral("inf")) << false;
+    QTest::newRow("text -inf") << QVariant(QStringLiteral("-inf")) << false;
+    QTest::newRow("empty") << QVariant() << false;
+}
+
+void TestImportCore::axisMustBeFinite()
+{
+    QFETCH(QVariant, cell);
+    QFETCH(bool, ok);
+    CellGrid g(3, 4);
+    g.set(0, 0, QStringLiteral("nm"));
+    g.set(0, 1, 900.0);
+    g.set(0, 2, cell);
+    g.set(0, 3, 904.0);
+    for (int i = 1; i < 3; ++i) {
+        g.set(i, 0, QStringLiteral("s%1").arg(i));
+        for (int j = 1; j < 4; ++j)
+            g.set(i, j, double(i * j));
+    }
+    ImportLineMarks marks;
+    marks.axisRows = {0};
+    marks.rowNameCols = {0};
+    ImportedMatrixContent out;
+    QString error;
+    QCOMPARE(MarkedTableAssembler::collect(g, false, marks, {0x201000, false}, out, error), ok);
+    if (ok) {
+        QCOMPARE(out.x(0, 1), 902.0);
+        return;
+    }
+    QCOMPARE(error, QStringLiteral("Invalid Axis value at cell(1, 3)."));
+    QVERIFY(out.x.is_empty() && out.data.is_empty());
+}
+
+void TestImportCore::nonFiniteWavelengthsOfTextFiles()
+{
+    // Text files whose wavelength header holds NaN or inf at its tenth
+    // column, marked as the user marks them (names, Y, axis): refused as a
+    // workbook's would be, and the project gains nothing.
+    for (const char* file : {"import/csv-axis-header-nan.csv", "import/csv-axis-header-inf.csv"}) {
+        const auto r = TextTableReader::readAuto(dataFile(QLatin1String(file)));
+        QVERIFY2(r.ok, file);
+        ImportLineMarks marks;
+        marks.axisRows = {0};
+        marks.rowNameCols = {0};
+        marks.yCols = {1};
+        NodeProject project(QStringLiteral("p"));
+        new Pattern_NodeProjectInfo(QStringLiteral("info"), 2, 0x20a000, &project);
+        const int before = project.GetChildren().size();
+        QString error;
+        QVERIFY2(!MarkedTableAssembler::assemble(r.grid, false, marks, &project, QStringLiteral("a.csv"), error), file);
+        QCOMPARE(error, QStringLiteral("Invalid Axis value at cell(1, 10)."));
+        QCOMPARE(project.GetChildren().size(), before);
+    }
 }
 
 void TestImportCore::classYMustBeWhole_data()
@@ -1215,6 +1287,13 @@ void TestImportCore::variablesThatAreNoNumbers_data()
                                      << 5 << 4;
     QTest::newRow("level 4, the full matrix after a sparse one")
         << "mat/level4_sparse.mat" << QByteArray("X") << QString() << 5 << 4;
+    // matio lists a sparse matrix of int32 values but does not read it.
+    QTest::newRow("level 4, sparse of int32") << "mat/mat4-sparse-int32.mat" << QByteArray("X")
+                                              << "The variable X is a sparse matrix and is not numeric data that can "
+                                                 "be read."
+                                              << 0 << 0;
+    QTest::newRow("level 4, name of bytes that are no text")
+        << "mat/mat4-name-not-utf8.mat" << QByteArray() << QString() << 5 << 4;
     QTest::newRow("level 4, complex") << "level4" << QByteArray("c")
                                       << "The variable c holds complex values; only real numeric data can be read."
                                       << 0 << 0;

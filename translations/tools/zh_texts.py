@@ -2645,4 +2645,11 @@ ZH.update({
     "The variable %1 is not numeric data (its class is %2).": "变量 %1 不是数值数据（其类别为 %2）。",
     "the file has no trailer line and is no XML project: the file is damaged or cut short":
         "文件没有结尾行，也不是 XML 项目：文件已损坏或被截断",
+    "The variable %1 is listed in the file, but its values cannot be read.":
+        "文件列出了变量 %1，但无法读取其数值。",
+    "The name of the variable %1 cannot be read as text: it is shown by its bytes.":
+        "变量 %1 的名称无法作为文本读取：按其字节显示。",
+    "The variable %1 has %2 pages of %3 × %4 values: only the first page is read.":
+        "变量 %1 有 %2 页 %3 × %4 的数值：只读取第一页。",
+    "The file holds no variables.": "文件中没有变量。",
 })
