@@ -3030,10 +3030,6 @@
 <context>
     <name>KVB::Interfaces::ResampleEffects</name>
     <message>
-        <source>The samples to be added lie on another axis (%1) than &quot;%2&quot; (%3). To add them, every sample of &quot;%2&quot; is resampled onto their axis, and its columns become new variables.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>These column sets and subsets of it lose all their columns: %1.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3043,6 +3039,10 @@
     </message>
     <message>
         <source>Yes resamples &quot;%1&quot; and adds the samples; No adds nothing and leaves the project as it is.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The samples to be added lie on another axis than &quot;%1&quot;: theirs is %2, its own %3. To add them, every sample of &quot;%1&quot; is resampled onto their axis, and its columns become new variables.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

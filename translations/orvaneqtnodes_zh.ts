@@ -3030,10 +3030,6 @@
 <context>
     <name>KVB::Interfaces::ResampleEffects</name>
     <message>
-        <source>The samples to be added lie on another axis (%1) than &quot;%2&quot; (%3). To add them, every sample of &quot;%2&quot; is resampled onto their axis, and its columns become new variables.</source>
-        <translation>要添加的样本位于与“%2”（%3）不同的坐标轴（%1）上。要添加它们，“%2”的每个样本都将重采样到它们的坐标轴上，其列成为新的变量。</translation>
-    </message>
-    <message>
         <source>These column sets and subsets of it lose all their columns: %1.</source>
         <translation>它的以下列集和子集将失去全部列：%1。</translation>
     </message>
@@ -3044,6 +3040,10 @@
     <message>
         <source>Yes resamples &quot;%1&quot; and adds the samples; No adds nothing and leaves the project as it is.</source>
         <translation>“是”重采样“%1”并添加样本；“否”不添加任何内容，项目保持原样。</translation>
+    </message>
+    <message>
+        <source>The samples to be added lie on another axis than &quot;%1&quot;: theirs is %2, its own %3. To add them, every sample of &quot;%1&quot; is resampled onto their axis, and its columns become new variables.</source>
+        <translation>要添加的样本与“%1”不在同一坐标轴上：样本的为 %2，矩阵自身的为 %3。要添加它们，“%1”的每个样本都将重采样到样本的坐标轴上，其列成为新的变量。</translation>
     </message>
 </context>
 <context>

@@ -79,9 +79,9 @@ QString ResampleEffects::question(const NodeMatrix& matrix, const arma::rowvec& 
     own.axis = matrix.getRowX();
     own.count = int(own.axis.n_elem);
     QStringList lines;
-    lines << tr("The samples to be added lie on another axis (%1) than \"%2\" (%3). To add them, every sample of "
-                "\"%2\" is resampled onto their axis, and its columns become new variables.")
-                 .arg(theirs.describe(), name, own.describe());
+    lines << tr("The samples to be added lie on another axis than \"%1\": theirs is %2, its own %3. To add them, "
+                "every sample of \"%1\" is resampled onto their axis, and its columns become new variables.")
+                 .arg(name, theirs.describe(), own.describe());
     if (!sets.isEmpty())
         lines << tr("These column sets and subsets of it lose all their columns: %1.").arg(quotedList(sets));
     if (!models.isEmpty())
