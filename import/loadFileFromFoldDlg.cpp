@@ -5,6 +5,7 @@
 #include "import/FolderFilePreviewer.h"
 #include "import/FolderImportPanels.h"
 #include "import/ReaderWaitDialog.h"
+#include "import/ResampleQuestion.h"
 #include "import/core/FolderImportMerge.h"
 #include "import/core/LoadModeMatrixBuilder.h"
 #include "import/core/PreviewGridModel.h"
@@ -460,8 +461,9 @@ bool loadFileFromFoldDlg::btnAppRespond()
     const bool all = m_sameSetting->isChecked();
     const PreviewChoice::State before = m_choice->current(m_filePath);
     const int counts[] = {m_deleteRows->value(), m_deleteCols->value(), m_headerRows->value(), m_headerCols->value()};
-    if (all)
-        m_heldModel = m_model;
+    // The preview shown now is kept until the Apply ends, so that an Apply
+    // that adds nothing can show it again.
+    m_heldModel = m_model;
     const auto releaseHeld = [this] {
         QAbstractItemModel* held = m_heldModel;
         m_heldModel = nullptr;
@@ -485,19 +487,22 @@ bool loadFileFromFoldDlg::btnAppRespond()
             b.X = arma::mat(axis);
         return true;
     };
+    bool resampling = false;
     if (noData && noX) {
         importIntoEmptyTarget(b);
     } else if (!noData && !noX) {
         importIntoTargetWithAxis(b);
-        if (!b.data.is_empty() && !b.X.is_empty() && treatAdded())
+        if (!b.data.is_empty() && !b.X.is_empty() && treatAdded()) {
             mergeWithAxis(m_target, b);
+            resampling = !b.data.is_empty() && FolderImportMerge::resamples(*m_target, b);
+        }
     } else if (!noData && noX) {
         importIntoTargetWithoutAxis(b);
         if (!b.data.is_empty() && b.X.is_empty() && treatAdded())
             mergeWithoutAxis(m_target, b);
     }
-    if (all && m_cancelledReading.pending()) {
-        const QString cancelledFile = m_cancelledReading.settle();
+    // Back to the lists and the preview as they were when Apply was pressed.
+    const auto putBack = [&] {
         QAbstractItemModel* held = m_heldModel;
         m_heldModel = nullptr;
         m_filePath = before.path;
@@ -509,9 +514,20 @@ bool loadFileFromFoldDlg::btnAppRespond()
         for (int i = 0; i < 4; ++i)
             boxes[i]->setValue(counts[i]);
         enableForFile();
+    };
+    if (all && m_cancelledReading.pending()) {
+        const QString cancelledFile = m_cancelledReading.settle();
+        putBack();
         QMessageBox::information(this, tr("Information"),
                                  tr("The reading of %1 was cancelled. Nothing was added to the matrix.")
                                      .arg(QFileInfo(cancelledFile).fileName()));
+        return false;
+    }
+    // Resampling the target's samples onto the files' axis takes the
+    // columns of its sets and the variables of models made on it: asked
+    // first; No adds nothing, and the files can be applied again.
+    if (resampling && !ResampleQuestion::agreed(*m_target, b.X.row(0), this)) {
+        putBack();
         return false;
     }
     releaseHeld();

@@ -42,7 +42,11 @@ class NodeMatrix;
 // The rows are put behind the target's samples and the target is refilled
 // in place; processed files leave the list, so repeated Applies walk
 // through the picked files, and "The Same Setting Applied to all Files"
-// reads them all at once.
+// reads them all at once. Rows on an axis that is not the target's (by
+// KVB::Interfaces::sameAxis) resample the target's samples onto theirs;
+// where that takes the columns of sets or the variables of models, the
+// user is asked first (ResampleQuestion), and No adds nothing and puts the
+// lists and the preview back.
 //
 // Workbooks of Excel 97-2003 are read by the reader process, whose wait the
 // user may cancel (ReaderWaitDialog). A cancelled reading puts the choice
@@ -135,8 +139,9 @@ private:
     QFileInfo m_fileInfo;
     QAbstractItemModel* m_model = nullptr;
     bool m_applied = false;
-    // While an Apply to all files runs, the preview it started from: kept,
-    // to be shown again should the user cancel a reading.
+    // While an Apply runs, the preview it started from: kept, to be shown
+    // again should the Apply add nothing (a reading cancelled during an
+    // Apply to all files, a resample the user declined).
     QAbstractItemModel* m_heldModel = nullptr;
     // Settled when the outermost action that may read files ends.
     CancelledReading m_cancelledReading{[this] { settleCancelledReading(); }};

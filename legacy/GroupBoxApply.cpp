@@ -1,6 +1,8 @@
 #include "legacy/GroupBoxApply.h"
 
+#include "import/ResampleQuestion.h"
 #include "nodes/matrix/NodeMatrix.h"
+#include "nodes/matrix/Variables.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -99,9 +101,14 @@ void GroupBoxApply::apply()
             if (m_box.m_recordFlag)
                 m_box.m_recordedX = m_box.m_xSource->currentIndex();
             run(RunKind::WithX, s, e, p);
+            const arma::rowvec axis = arma::linspace<arma::rowvec>(s, e, arma::uword(p));
+            // Rows on another axis resample the matrix in place: asked
+            // first where that takes the columns of sets or the variables
+            // of models; No adds nothing.
             if (m_box.m_target && m_box.m_rows.n_rows > 0
-                && m_box.m_target->setMatDataX(m_box.m_rows, arma::linspace<arma::rowvec>(s, e, arma::uword(p)),
-                                               m_box.m_rowNames)) {
+                && (KVB::Interfaces::sameAxis(m_box.m_target->getRowX(), axis)
+                    || ResampleQuestion::agreed(*m_box.m_target, axis, nullptr))
+                && m_box.m_target->setMatDataX(m_box.m_rows, axis, m_box.m_rowNames)) {
                 m_box.m_appliedStart->setText(numberText(s));
                 m_box.m_appliedEnd->setText(numberText(e));
                 m_box.m_appliedPoints->setText(numberText(p));

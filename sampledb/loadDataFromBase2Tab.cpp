@@ -1,8 +1,10 @@
 #include "sampledb/loadDataFromBase2Tab.h"
 
+#include "import/ResampleQuestion.h"
 #include "import/core/LoadModeMatrixBuilder.h"
 #include "import/spectra/readers/interpolateFolderData.h"
 #include "nodes/matrix/NodeMatrix.h"
+#include "nodes/matrix/Variables.h"
 #include "nodes/predict/AddedRows.h"
 #include "sampledb/core/SampleDatabase.h"
 #include "sampledb/core/SampleRecord.h"
@@ -18,6 +20,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -313,9 +316,20 @@ void loadDataFromBase2Tab::btnAppRespond()
                 arma::rowvec target = LoadModeMatrixBuilder::evenAxis(s, e, n);
                 if (m_firstApply)
                     m_rememberedMode = m_xMode->currentIndex();
+                const Listed before = listed();
                 runPass([&](const QString& guid) { return xStep(target, e, guid); });
                 if (!treatForRecord(*matrix, target))
                     return;
+                // Rows on another axis resample the matrix in place, which
+                // takes the columns of its sets and the variables of models
+                // made on it: asked first; No adds nothing.
+                if (m_rows.n_rows > 0 && !KVB::Interfaces::sameAxis(matrix->getRowX(), target)
+                    && !ResampleQuestion::agreed(*matrix, target, this)) {
+                    m_rows.reset();
+                    m_guids.clear();
+                    relist(before);
+                    return;
+                }
                 added = matrix->setMatDataFromBaseX(m_rows, target, m_guids);
                 if (added)
                     showCurrentAxis(QString::number(s), QString::number(e), QString::number(n));
@@ -334,6 +348,37 @@ void loadDataFromBase2Tab::btnAppRespond()
     m_guids.clear();
     if (hadRows && !added)
         notice(tr("The Records could not be Added to the Table."));
+}
+
+loadDataFromBase2Tab::Listed loadDataFromBase2Tab::listed() const
+{
+    Listed l;
+    for (int i = 0; i < m_sampleList->count(); ++i)
+        l.entries.append({m_sampleList->itemText(i), m_sampleList->itemData(i, XBlobRole),
+                          m_sampleList->itemData(i, YBlobRole), m_sampleList->itemData(i, GuidRole)});
+    l.current = m_sampleList->currentIndex();
+    l.firstApply = m_firstApply;
+    l.rememberedMode = m_rememberedMode;
+    return l;
+}
+
+void loadDataFromBase2Tab::relist(const Listed& l)
+{
+    {
+        const QSignalBlocker quiet(m_sampleList);
+        m_sampleList->clear();
+        for (const Listed::Entry& e : l.entries) {
+            m_sampleList->addItem(e.name);
+            const int at = m_sampleList->count() - 1;
+            m_sampleList->setItemData(at, e.x, XBlobRole);
+            m_sampleList->setItemData(at, e.y, YBlobRole);
+            m_sampleList->setItemData(at, e.guid, GuidRole);
+        }
+        m_sampleList->setCurrentIndex(l.current);
+    }
+    m_firstApply = l.firstApply;
+    m_rememberedMode = l.rememberedMode;
+    dataPreview();
 }
 
 bool loadDataFromBase2Tab::treatForRecord(const NodeMatrix& matrix, arma::rowvec& axis)

@@ -4,6 +4,8 @@
 #include <QPointer>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
+#include <QVector>
 
 #include <armadillo>
 
@@ -32,6 +34,11 @@ class NodeMatrix;
 // as start, end and number of points. With an axis the sample's rows are
 // resampled linearly onto the target axis. The rows keep their record's
 // GUID, so that the database window knows them as rows of the matrix.
+// A target axis equal to the matrix's (KVB::Interfaces::sameAxis) is its
+// axis: the rows join it as they are. Another one resamples the matrix in
+// place; where that takes the columns of sets or the variables of models,
+// the user is asked first (ResampleQuestion), and No adds nothing and puts
+// the samples back on the list.
 //
 // The preview shows every value with 6 significant digits; the rows that are
 // copied are the record's own doubles, so a record that came from a matrix
@@ -94,6 +101,22 @@ private:
     // outside the preview.
     Step takeWithDataAxis(const arma::rowvec& target, const QString& illegalText, const QString& guid);
     void addRows(const arma::mat& rows, const QString& guid);
+    // The sample list as it stands, to be put back when a pass adds
+    // nothing (the user declined to resample the matrix).
+    struct Listed
+    {
+        struct Entry
+        {
+            QString name;
+            QVariant x, y, guid;
+        };
+        QVector<Entry> entries;
+        int current = -1;
+        bool firstApply = true;
+        int rememberedMode = 0;
+    };
+    Listed listed() const;
+    void relist(const Listed& l);
     arma::rowvec previewRow(int r) const;
 
     bool askOkNo(const QString& text, const QString& title);

@@ -8109,6 +8109,13 @@ Please mark some columns as X variable first.</source>
     </message>
 </context>
 <context>
+    <name>ResampleQuestion</name>
+    <message>
+        <source>Warning!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>RibbonWindow</name>
     <message>
         <source>About</source>

@@ -8113,6 +8113,13 @@ Please mark some columns as X variable first.</source>
     </message>
 </context>
 <context>
+    <name>ResampleQuestion</name>
+    <message>
+        <source>Warning!</source>
+        <translation>警告！</translation>
+    </message>
+</context>
+<context>
     <name>RibbonWindow</name>
     <message>
         <source>About</source>

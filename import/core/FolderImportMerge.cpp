@@ -119,6 +119,13 @@ bool FolderImportMerge::sameAxis(const arma::rowvec& a, const arma::rowvec& b)
     return !a.is_empty() && KVB::Interfaces::sameAxis(a, b);
 }
 
+bool FolderImportMerge::resamples(const NodeMatrix& t, const FolderImportBundle& b)
+{
+    const arma::mat* td = t.getMat();
+    const arma::rowvec oldAxis = t.getRowX();
+    return td && td->n_rows > 0 && !oldAxis.is_empty() && b.X.n_rows > 0 && !sameAxis(oldAxis, b.X.row(0));
+}
+
 bool FolderImportMerge::mergeWithoutAxis(const NodeMatrix& t, FolderImportBundle& b)
 {
     const arma::mat* td = t.getMat();

@@ -32,4 +32,8 @@ public:
     static bool commit(KVB::Interfaces::NodeMatrix& target, const FolderImportBundle& b);
     // The same axis, by the program's one rule (KVB::Interfaces::sameAxis).
     static bool sameAxis(const arma::rowvec& a, const arma::rowvec& b);
+    // Whether mergeWithAxis resamples the target's samples (or, after it,
+    // did): the target has data on an axis that is not the bundle's. Its
+    // columns then become new variables (new GUIDs).
+    static bool resamples(const KVB::Interfaces::NodeMatrix& target, const FolderImportBundle& b);
 };

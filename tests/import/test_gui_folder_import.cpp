@@ -32,6 +32,8 @@
 #include "projectmodel/ProjectTreeModel.h"
 #include "ribbon/RibbonStyle.h"
 #include "support/BoxConfirmer.h"
+#include "support/TecatorProject.h"
+#include "support/Tolerance.h"
 
 #include <cmath>
 #include <memory>
@@ -127,6 +129,8 @@ private slots:
     void addDataToGasolineFromTheTree();
     void addDataToPretreatedData_data();
     void addDataToPretreatedData();
+    void tecatorOnItsOwnAxisOrAnother_data();
+    void tecatorOnItsOwnAxisOrAnother();
 
 private:
     QTemporaryDir m_settings;
@@ -652,6 +656,103 @@ void TestGuiFolderImport::addDataToPretreatedData()
     // matrix's first two rows.
     const double scale = arma::abs(before).max();
     QVERIFY(arma::approx_equal(target->getMat()->rows(rows, rows + 1), before.rows(0, 1), "absdiff", 1e-10 * scale));
+}
+
+// tecator in a project with a column set and a model made on it; a file
+// whose first row is tecator's axis as its file writes it, read onto the
+// targeted axis 850 to 1050 nm. In 100 points that is tecator's own axis:
+// the spectra join without a question and every GUID, the set and the model
+// stay. In 101 points tecator would be resampled: the user is asked first,
+// naming the set and the model (not the model of other variables); Yes
+// resamples, No adds nothing and leaves the file to be applied again.
+void TestGuiFolderImport::tecatorOnItsOwnAxisOrAnother_data()
+{
+    QTest::addColumn<int>("points");
+    QTest::addColumn<int>("answer");
+    QTest::newRow("100 points: tecator's own axis") << 100 << int(QMessageBox::NoButton);
+    QTest::newRow("101 points, Yes resamples") << 101 << int(QMessageBox::Yes);
+    QTest::newRow("101 points, No adds nothing") << 101 << int(QMessageBox::No);
+}
+
+void TestGuiFolderImport::tecatorOnItsOwnAxisOrAnother()
+{
+    QFETCH(int, points);
+    QFETCH(int, answer);
+    TestSupport::TecatorProject p;
+    QVERIFY(p.build());
+    NodeMatrix& m = *p.matrix;
+    const QStringList rows = m.getRowGUIDs(), cols = m.getColGUIDs();
+    const arma::mat before = *m.getMat();
+
+    QTemporaryDir dir;
+    QByteArray text = "name";
+    for (double x : p.axis)
+        text += "\t" + QByteArray::number(x, 'g', 15);
+    for (int k : {1, 2}) {
+        text += "\ns" + QByteArray::number(k);
+        for (arma::uword j = 0; j < p.axis.n_elem; ++j)
+            text += "\t" + QByteArray::number(before(arma::uword(k), j) + 0.01, 'g', 17);
+    }
+    write(dir.filePath("t.txt"), text + "\n");
+    openAt(dir.path());
+    loadFileFromFoldDlg d(&m);
+    d.show();
+    tick(d, "t.txt");
+    child<QCheckBox>(&d, "checkBox_retainHeader")->setChecked(true);
+    child<QSpinBox>(&d, "spinBox_headerCols")->setValue(1);
+    child<QComboBox>(&d, "comboBox_xAxisMode")->setCurrentIndex(1);
+    child<QLineEdit>(&d, "lineEdit_xLocation")->setText("1");
+    child<QLineEdit>(&d, "lineEdit_tarStart")->setText("850");
+    child<QLineEdit>(&d, "lineEdit_tarEnd")->setText("1050");
+    child<QLineEdit>(&d, "lineEdit_tarLength")->setText(QString::number(points));
+    BoxConfirmer boxes;
+    if (answer != QMessageBox::NoButton)
+        boxes.answers = {QMessageBox::StandardButton(answer)};
+    const bool applied = d.btnAppRespond();
+
+    if (answer == QMessageBox::NoButton) {
+        QVERIFY2(boxes.texts.isEmpty(), qPrintable(boxes.texts.join(QLatin1Char('|'))));
+        QVERIFY(applied);
+        QCOMPARE(m.rowCount(), 217);
+        QCOMPARE(m.getColGUIDs(), cols);
+        QCOMPARE(m.getRowGUIDs().mid(0, 215), rows);
+        QVERIFY(arma::approx_equal(m.getRowX(), p.axis, "absdiff", 0));
+        QVERIFY(arma::approx_equal(arma::mat(m.getMat()->row(216)), before.row(2) + 0.01, "absdiff", 1e-12));
+        QCOMPARE(p.set->getMatColNum(), 50);
+        QVERIFY(p.takesMatrix(p.model));
+        return;
+    }
+    QCOMPARE(boxes.texts.size(), 1);
+    const QString asked = boxes.texts.first();
+    QVERIFY2(asked.contains(QStringLiteral("\"cols 1-50\"")), qPrintable(asked));
+    QVERIFY2(asked.contains(QStringLiteral("\"%1\"").arg(p.model->GetName())), qPrintable(asked));
+    QVERIFY2(!asked.contains(QStringLiteral("\"%1\"").arg(p.otherModel->GetName())), qPrintable(asked));
+    if (answer == QMessageBox::Yes) {
+        QVERIFY(applied);
+        QCOMPARE(m.rowCount(), 217);
+        QCOMPARE(m.colCount(), 101);
+        for (const QString& g : m.getColGUIDs())
+            QVERIFY(!cols.contains(g));
+        QCOMPARE(p.set->getMatColNum(), 0);
+        QVERIFY(!p.takesMatrix(p.model));
+        return;
+    }
+    QVERIFY(!applied);
+    QVERIFY(TestSupport::sameBits(*m.getMat(), before));
+    QCOMPARE(m.getColGUIDs(), cols);
+    QCOMPARE(m.getRowGUIDs(), rows);
+    QCOMPARE(p.set->getMatColNum(), 50);
+    QVERIFY(p.takesMatrix(p.model));
+    // The file is listed and previewed again: onto tecator's own axis it
+    // joins as it is.
+    QCOMPARE(comboTexts(child<QComboBox>(&d, "comboBox_fileNames")), QStringList({"t.txt"}));
+    QCOMPARE(d.previewModel()->rowCount(), 3);
+    child<QLineEdit>(&d, "lineEdit_tarLength")->setText("100");
+    QVERIFY(d.btnAppRespond());
+    QCOMPARE(boxes.texts.size(), 1);
+    QCOMPARE(m.rowCount(), 217);
+    QCOMPARE(m.getColGUIDs(), cols);
+    QCOMPARE(p.set->getMatColNum(), 50);
 }
 
 QTEST_MAIN(TestGuiFolderImport)

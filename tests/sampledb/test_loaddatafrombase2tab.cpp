@@ -1,8 +1,11 @@
 // The dialog that copies checked sample records into a project matrix:
 // driven through its widgets under Xvfb, checked on the message boxes it
-// shows and on the rows, X axis and row GUIDs the matrix ends up with.
+// shows and on the rows, X axis and row GUIDs the matrix ends up with, and
+// for a matrix of a project on its sets and the models made on it.
 
 #include "support/BoxCatcher.h"
+#include "support/BoxQueue.h"
+#include "support/TecatorProject.h"
 
 #include "import/core/LoadModeMatrixBuilder.h"
 #include "nodes/commands/MakingMethods.h"
@@ -372,6 +375,118 @@ private slots:
         QCOMPARE(snv.Apply2Matrix(&alone, {}, false, KVB_OrvaneDLL_Control_Data()), 0);
         QVERIFY(TestSupport::nearScaled(arma::mat(matrix.getMat()->row(2)), *alone.getMat(), 1e-12));
         QCOMPARE(matrix.getRowGUIDs().last(), guid);
+    }
+
+    // tecator in a project with a column set and a model made on it; two
+    // records without X whose axis is typed as 850 to 1050 nm in 100
+    // points. That is tecator's own axis (its file's decimals and the typed
+    // arithmetic differ in the last digits): the records join as they are,
+    // without a question, and every GUID, the set and the model stay.
+    void typedAxisIsTecatorsOwn()
+    {
+        TestSupport::TecatorProject p;
+        QVERIFY(p.build());
+        NodeMatrix& m = *p.matrix;
+        const arma::rowvec y1 = m.getMat()->row(0) + 0.01, y2 = m.getMat()->row(1) - 0.01;
+        const QString g1 = addRecord(QStringLiteral("r1"), arma::rowvec(), y1);
+        const QString g2 = addRecord(QStringLiteral("r2"), arma::rowvec(), y2);
+        const QStringList rows = m.getRowGUIDs(), cols = m.getColGUIDs();
+        QVERIFY(p.takesMatrix(p.model));
+
+        Session s;
+        s.open(&m);
+        s.setMode(2);
+        s.type("manualStartEdit", QStringLiteral("850"));
+        s.type("manualEndEdit", QStringLiteral("1050"));
+        s.type("manualPointsEdit", QStringLiteral("100"));
+        s.tick("allSamplesCheck");
+        BoxCatcher boxes;
+        s.click("applyButton");
+        QVERIFY2(boxes.texts.isEmpty(), qPrintable(boxes.texts.join(QLatin1Char('|'))));
+
+        QCOMPARE(m.rowCount(), 217);
+        QCOMPARE(m.getColGUIDs(), cols);
+        QCOMPARE(m.getRowGUIDs(), rows + QStringList({g1, g2}));
+        QVERIFY(TestSupport::sameBits(m.getRowX(), p.axis));
+        QVERIFY(arma::approx_equal(arma::rowvec(m.getMat()->row(215)), y1, "absdiff", 1e-12));
+        QVERIFY(arma::approx_equal(arma::rowvec(m.getMat()->row(216)), y2, "absdiff", 1e-12));
+        QCOMPARE(p.set->getMatColNum(), 50);
+        QCOMPARE(p.set->getMatRowNum(), 217);
+        QVERIFY(p.takesMatrix(p.model));
+    }
+
+    // The same records typed as 850 to 1050 nm in 101 points lie on another
+    // axis: tecator would be resampled, so the user is asked first, naming
+    // the column set and the model made on tecator (not the model of other
+    // variables). Yes resamples and adds them; No leaves the project as it
+    // was, puts the records back on the list, and they can then be taken
+    // onto tecator's axis.
+    void otherAxisAsksFirst_data()
+    {
+        QTest::addColumn<bool>("yes");
+        QTest::newRow("Yes resamples") << true;
+        QTest::newRow("No adds nothing") << false;
+    }
+    void otherAxisAsksFirst()
+    {
+        QFETCH(bool, yes);
+        TestSupport::TecatorProject p;
+        QVERIFY(p.build());
+        NodeMatrix& m = *p.matrix;
+        const arma::rowvec y = arma::linspace<arma::rowvec>(2.5, 3.5, 101);
+        const QString g1 = addRecord(QStringLiteral("r1"), arma::rowvec(), y);
+        const QString g2 = addRecord(QStringLiteral("r2"), arma::rowvec(), y + 0.5);
+        const QStringList rows = m.getRowGUIDs(), cols = m.getColGUIDs();
+        const arma::mat before = *m.getMat();
+
+        Session s;
+        s.open(&m);
+        s.setMode(2);
+        s.type("manualStartEdit", QStringLiteral("850"));
+        s.type("manualEndEdit", QStringLiteral("1050"));
+        s.type("manualPointsEdit", QStringLiteral("101"));
+        s.tick("allSamplesCheck");
+        BoxQueue boxes;
+        boxes.answers = {yes ? QMessageBox::Yes : QMessageBox::No};
+        s.click("applyButton");
+        QCOMPARE(boxes.texts.size(), 1);
+        const QString asked = boxes.texts.first();
+        QVERIFY2(asked.contains(QStringLiteral("\"cols 1-50\"")), qPrintable(asked));
+        QVERIFY2(asked.contains(QStringLiteral("\"%1\"").arg(p.model->GetName())), qPrintable(asked));
+        QVERIFY2(!asked.contains(QStringLiteral("\"%1\"").arg(p.otherModel->GetName())), qPrintable(asked));
+        QVERIFY2(asked.contains(QStringLiteral("850 to 1050 (101 variables)")), qPrintable(asked));
+
+        if (yes) {
+            QCOMPARE(m.rowCount(), 217);
+            QCOMPARE(m.colCount(), 101);
+            QVERIFY(arma::approx_equal(m.getRowX(), LoadModeMatrixBuilder::evenAxis(850, 1050, 101), "absdiff", 0));
+            for (const QString& g : m.getColGUIDs())
+                QVERIFY(!cols.contains(g));
+            QCOMPARE(m.getRowGUIDs(), rows + QStringList({g1, g2}));
+            QCOMPARE(p.set->getMatColNum(), 0);
+            QVERIFY(!p.takesMatrix(p.model));
+            QCOMPARE(s.samples()->count(), 0);
+            return;
+        }
+        QVERIFY(TestSupport::sameBits(*m.getMat(), before));
+        QCOMPARE(m.getColGUIDs(), cols);
+        QCOMPARE(m.getRowGUIDs(), rows);
+        QVERIFY(TestSupport::sameBits(m.getRowX(), p.axis));
+        QCOMPARE(p.set->getMatColNum(), 50);
+        QVERIFY(p.takesMatrix(p.model));
+        QCOMPARE(s.samples()->count(), 2);
+        QCOMPARE(s.samples()->currentText(), QStringLiteral("r1"));
+        QCOMPARE(s.preview()->columnCount(), 101);
+
+        // Onto tecator's own axis they join as they are.
+        s.type("targetPointsEdit", QStringLiteral("100"));
+        BoxCatcher again;
+        s.click("applyButton");
+        QVERIFY2(again.texts.isEmpty(), qPrintable(again.texts.join(QLatin1Char('|'))));
+        QCOMPARE(m.rowCount(), 217);
+        QCOMPARE(m.getColGUIDs(), cols);
+        QCOMPARE(m.getRowGUIDs(), rows + QStringList({g1, g2}));
+        QCOMPARE(p.set->getMatColNum(), 50);
     }
 
     // "Ignore the Current File" only takes the current sample off the list

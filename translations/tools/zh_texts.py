@@ -542,6 +542,10 @@ ZH = {
     "The updated calibration set cannot be made.": "无法生成更新的校正集。",
     "The model's method cannot be copied.": "无法复制模型的方法。",
     "A model transfer runs one transfer or update method.": "模型传递只运行一个传递或更新方法。",
+    "The samples to be added lie on another axis than \"%1\": theirs is %2, its own %3. To add them, every sample of \"%1\" is resampled onto their axis, and its columns become new variables.": "要添加的样本与“%1”不在同一坐标轴上：样本的为 %2，矩阵自身的为 %3。要添加它们，“%1”的每个样本都将重采样到样本的坐标轴上，其列成为新的变量。",
+    "These column sets and subsets of it lose all their columns: %1.": "它的以下列集和子集将失去全部列：%1。",
+    "These models were made on its variables and no longer take its samples, which then lie on the new axis: %1.": "以下模型基于它的变量建立，之后不再接受它的样本（样本将位于新的坐标轴上）：%1。",
+    "Yes resamples \"%1\" and adds the samples; No adds nothing and leaves the project as it is.": "“是”重采样“%1”并添加样本；“否”不添加任何内容，项目保持原样。",
 }
 
 ZH_IN = {
