@@ -3628,6 +3628,10 @@ Current Segment:</source>
         <source>Transfer a Model of the Project to Another Instrument, or Update it with New Samples.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Information</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ManualToolDialog</name>
@@ -7516,6 +7520,15 @@ Please mark some columns as X variable first.</source>
     </message>
     <message>
         <source>Delete the record?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is part of the model &quot;%3&quot; (%2), which cannot be kept without it: deleting it deletes the model.
+Delete the model &quot;%3&quot;?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is the copy of the data the model &quot;%2&quot; was fitted to. Sets of it leave the model as it is; a model fitted on a set (Modify Model) is a new model, which takes new samples through the methods these data went through, then the cut to the set&apos;s columns.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -12574,6 +12587,10 @@ Click Cancel to exit.</source>
     </message>
     <message>
         <source>The data already record this method: it is not applied again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The samples hold just the variables this cut keeps: it is not made again.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -3630,6 +3630,10 @@ Current Segment:</source>
         <source>Transfer a Model of the Project to Another Instrument, or Update it with New Samples.</source>
         <translation>把项目中的模型传递到另一台仪器，或用新样本更新它。</translation>
     </message>
+    <message>
+        <source>Information</source>
+        <translation>信息</translation>
+    </message>
 </context>
 <context>
     <name>ManualToolDialog</name>
@@ -7521,6 +7525,16 @@ Please mark some columns as X variable first.</source>
     <message>
         <source>Delete the record?</source>
         <translation>删除该记录吗？</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is part of the model &quot;%3&quot; (%2), which cannot be kept without it: deleting it deletes the model.
+Delete the model &quot;%3&quot;?</source>
+        <translation>“%1”是模型“%3”的一部分（%2），模型离不开它：删除它即删除该模型。
+删除模型“%3”？</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is the copy of the data the model &quot;%2&quot; was fitted to. Sets of it leave the model as it is; a model fitted on a set (Modify Model) is a new model, which takes new samples through the methods these data went through, then the cut to the set&apos;s columns.</source>
+        <translation>“%1”是模型“%2”拟合所用数据的副本。它的子集不会改变该模型；在子集上拟合的模型（修改模型）是一个新模型，它让新样本先经过这些数据经过的方法，再截取到子集的列。</translation>
     </message>
 </context>
 <context>
@@ -12593,6 +12607,10 @@ Click Cancel to exit.</source>
     <message>
         <source>The data already record this method: it is not applied again.</source>
         <translation>数据已记录此方法：不再重复应用。</translation>
+    </message>
+    <message>
+        <source>The samples hold just the variables this cut keeps: it is not made again.</source>
+        <translation>样本恰好含有此截取保留的变量：不再截取。</translation>
     </message>
 </context>
 <context>

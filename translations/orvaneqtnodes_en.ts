@@ -698,6 +698,10 @@
         <source>The samples hold just the variables %1 keeps: they are not cut again.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The samples do not fit the slave set the transfer learned on: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>KVB::Interfaces::NewSampleResults</name>
@@ -2685,6 +2689,10 @@
         <source>the slave&apos;s variables do not match their count</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>incomplete: the variables of the slave set it learned on are missing</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>KVB::Interfaces::NodeModelX</name>
@@ -2754,6 +2762,10 @@
     </message>
     <message>
         <source>Model: the wavelengths of its variables do not match their count.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is the copy of the data the model &quot;%2&quot; was fitted to, kept as the model saw them: it cannot be edited. Edit the data it was made from, or fit a new model on them with Modify Model.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3131,19 +3143,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>variable %1 (at %2)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>variable %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Data not Matched with the Model! The samples are other variables of the project than the model&apos;s: %1 of the %2 variables the model takes are not among their %3 (the first missing is %4).</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The data are other variables of the project than this step was made on: %1 of the %2 variables it takes are not among their %3 (the first missing is %4).</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -3180,6 +3180,18 @@
     </message>
     <message>
         <source>Variable %1 is to be kept of %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>variable %1, at wavelength %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data not Matched with the Model! The samples hold other variables of the project than the model takes: %1 of the model&apos;s %2 are not among their %3 (the first: %4).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The data hold other variables of the project than this step was made on: %1 of its %2 are not among their %3 (the first: %4).</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

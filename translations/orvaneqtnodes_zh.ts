@@ -688,15 +688,19 @@
     </message>
     <message>
         <source>The axis is a plain count of the columns (1, 2, 3, ...), which says no more than their positions: the samples are matched to the model&apos;s variables by position.</source>
-        <translation type="unfinished"></translation>
+        <translation>坐标轴只是列的序号（1、2、3……），与位置无异：样本按位置与模型的变量匹配。</translation>
     </message>
     <message>
         <source>The model was made by an earlier version, which did not record how its data were made: the samples are taken as they are.</source>
-        <translation type="unfinished"></translation>
+        <translation>该模型由早期版本建立，未记录其数据的生成方式：样本按原样使用。</translation>
     </message>
     <message>
         <source>The samples hold just the variables %1 keeps: they are not cut again.</source>
-        <translation type="unfinished"></translation>
+        <translation>样本恰好含有 %1 保留的变量：不再截取。</translation>
+    </message>
+    <message>
+        <source>The samples do not fit the slave set the transfer learned on: %1</source>
+        <translation>样本与传递所用的从机数据集不符：%1</translation>
     </message>
 </context>
 <context>
@@ -1936,7 +1940,7 @@
     </message>
     <message>
         <source>there are no data to select variables from.</source>
-        <translation type="unfinished"></translation>
+        <translation>没有可供选择变量的数据。</translation>
     </message>
 </context>
 <context>
@@ -2685,6 +2689,10 @@
         <source>the slave&apos;s variables do not match their count</source>
         <translation>从机的变量与其数目不符</translation>
     </message>
+    <message>
+        <source>incomplete: the variables of the slave set it learned on are missing</source>
+        <translation>不完整：缺少其学习所用从机集的变量</translation>
+    </message>
 </context>
 <context>
     <name>KVB::Interfaces::NodeModelX</name>
@@ -2754,7 +2762,11 @@
     </message>
     <message>
         <source>Model: the wavelengths of its variables do not match their count.</source>
-        <translation type="unfinished"></translation>
+        <translation>模型：其变量的波长与变量个数不符。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is the copy of the data the model &quot;%2&quot; was fitted to, kept as the model saw them: it cannot be edited. Edit the data it was made from, or fit a new model on them with Modify Model.</source>
+        <translation>“%1”是模型“%2”拟合所用数据的副本，保持模型所见的原样：不能编辑。请编辑生成它的数据，或用“修改模型”在其上拟合新模型。</translation>
     </message>
 </context>
 <context>
@@ -3131,56 +3143,56 @@
         <translation>无法从样本中截取保留的变量。</translation>
     </message>
     <message>
-        <source>variable %1 (at %2)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>variable %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Data not Matched with the Model! The samples are other variables of the project than the model&apos;s: %1 of the %2 variables the model takes are not among their %3 (the first missing is %4).</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The data are other variables of the project than this step was made on: %1 of the %2 variables it takes are not among their %3 (the first missing is %4).</source>
-        <translation type="unfinished"></translation>
+        <translation>变量 %1</translation>
     </message>
     <message>
         <source>the model&apos;s</source>
-        <translation type="unfinished"></translation>
+        <translation>模型的</translation>
     </message>
     <message>
         <source>this step&apos;s</source>
-        <translation type="unfinished"></translation>
+        <translation>此步骤的</translation>
     </message>
     <message>
         <source>The samples&apos; axis runs from %1, %2 from %3: the one looks like wavelengths (nm) and the other like wavenumbers (cm-1). Bring the samples onto the unit and axis of %2 first.</source>
-        <translation type="unfinished"></translation>
+        <translation>样本的坐标轴为 %1，%2坐标轴为 %3：一个像波长（nm），另一个像波数（cm-1）。请先将样本转换到%2单位和坐标轴上。</translation>
     </message>
     <message>
         <source>The samples&apos; wavelengths run from %1, the other way round from %2 %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>样本的波长为 %1，与%2 %3 方向相反。</translation>
     </message>
     <message>
         <source>The samples&apos; wavelengths are %1, %2 %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>样本的波长为 %1，%2为 %3。</translation>
     </message>
     <message>
         <source>The samples&apos; wavelengths are %1, %2 %3: variable %4 lies at %5, %2 at %6 (%7 apart, beyond the rounding of stored wavelengths). They were measured on another axis: interpolate them onto %2 axis, or transfer the model to their instrument.</source>
-        <translation type="unfinished"></translation>
+        <translation>样本的波长为 %1，%2为 %3：第 %4 个变量位于 %5，%2位于 %6（相差 %7，超出所存波长的舍入）。它们是在另一坐标轴上测得的：请将其插值到%2坐标轴上，或将模型传递到其仪器。</translation>
     </message>
     <message>
         <source>Data not Matched with the Model! %1</source>
-        <translation type="unfinished"></translation>
+        <translation>数据与模型不匹配！%1</translation>
     </message>
     <message>
         <source>The data have %1 variables, this step was made on %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>数据有 %1 个变量，此步骤基于 %2 个变量。</translation>
     </message>
     <message>
         <source>Variable %1 is to be kept of %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>要保留 %2 个变量中的第 %1 个。</translation>
+    </message>
+    <message>
+        <source>variable %1, at wavelength %2</source>
+        <translation>第 %1 个变量，波长 %2</translation>
+    </message>
+    <message>
+        <source>Data not Matched with the Model! The samples hold other variables of the project than the model takes: %1 of the model&apos;s %2 are not among their %3 (the first: %4).</source>
+        <translation>数据与模型不匹配！样本含有的是项目中模型所用变量以外的变量：模型的 %2 中有 %1 个不在样本的 %3 中（第一个：%4）。</translation>
+    </message>
+    <message>
+        <source>The data hold other variables of the project than this step was made on: %1 of its %2 are not among their %3 (the first: %4).</source>
+        <translation>数据含有的是项目中此步骤所基于变量以外的变量：其 %2 中有 %1 个不在数据的 %3 中（第一个：%4）。</translation>
     </message>
 </context>
 <context>

@@ -2657,3 +2657,42 @@ ZH.update({
         "变量 %1 有 %2 页 %3 × %4 的数值：只读取第一页。",
     "The file holds no variables.": "文件中没有变量。",
 })
+
+ZH.update({
+    "\"%1\" is part of the model \"%3\" (%2), which cannot be kept without it: deleting it deletes the model.\nDelete the model \"%3\"?":
+        "“%1”是模型“%3”的一部分（%2），模型离不开它：删除它即删除该模型。\n删除模型“%3”？",
+    "\"%1\" is the copy of the data the model \"%2\" was fitted to. Sets of it leave the model as it is; a model fitted on a set (Modify Model) is a new model, which takes new samples through the methods these data went through, then the cut to the set's columns.":
+        "“%1”是模型“%2”拟合所用数据的副本。它的子集不会改变该模型；在子集上拟合的模型（修改模型）是一个新模型，它让新样本先经过这些数据经过的方法，再截取到子集的列。",
+    "The samples hold just the variables this cut keeps: it is not made again.":
+        "样本恰好含有此截取保留的变量：不再截取。",
+    "The axis is a plain count of the columns (1, 2, 3, ...), which says no more than their positions: the samples are matched to the model's variables by position.":
+        "坐标轴只是列的序号（1、2、3……），与位置无异：样本按位置与模型的变量匹配。",
+    "The model was made by an earlier version, which did not record how its data were made: the samples are taken as they are.":
+        "该模型由早期版本建立，未记录其数据的生成方式：样本按原样使用。",
+    "The samples hold just the variables %1 keeps: they are not cut again.":
+        "样本恰好含有 %1 保留的变量：不再截取。",
+    "there are no data to select variables from.": "没有可供选择变量的数据。",
+    "incomplete: the variables of the slave set it learned on are missing":
+        "不完整：缺少其学习所用从机集的变量",
+    "Model: the wavelengths of its variables do not match their count.": "模型：其变量的波长与变量个数不符。",
+    "\"%1\" is the copy of the data the model \"%2\" was fitted to, kept as the model saw them: it cannot be edited. Edit the data it was made from, or fit a new model on them with Modify Model.":
+        "“%1”是模型“%2”拟合所用数据的副本，保持模型所见的原样：不能编辑。请编辑生成它的数据，或用“修改模型”在其上拟合新模型。",
+    "variable %1": "变量 %1",
+    "the model's": "模型的",
+    "this step's": "此步骤的",
+    "The samples' axis runs from %1, %2 from %3: the one looks like wavelengths (nm) and the other like wavenumbers (cm-1). Bring the samples onto the unit and axis of %2 first.":
+        "样本的坐标轴为 %1，%2坐标轴为 %3：一个像波长（nm），另一个像波数（cm-1）。请先将样本转换到%2单位和坐标轴上。",
+    "The samples' wavelengths run from %1, the other way round from %2 %3.":
+        "样本的波长为 %1，与%2 %3 方向相反。",
+    "The samples' wavelengths are %1, %2 %3.": "样本的波长为 %1，%2为 %3。",
+    "The samples' wavelengths are %1, %2 %3: variable %4 lies at %5, %2 at %6 (%7 apart, beyond the rounding of stored wavelengths). They were measured on another axis: interpolate them onto %2 axis, or transfer the model to their instrument.":
+        "样本的波长为 %1，%2为 %3：第 %4 个变量位于 %5，%2位于 %6（相差 %7，超出所存波长的舍入）。它们是在另一坐标轴上测得的：请将其插值到%2坐标轴上，或将模型传递到其仪器。",
+    "Data not Matched with the Model! %1": "数据与模型不匹配！%1",
+    "The data have %1 variables, this step was made on %2.": "数据有 %1 个变量，此步骤基于 %2 个变量。",
+    "Variable %1 is to be kept of %2.": "要保留 %2 个变量中的第 %1 个。",
+    "variable %1, at wavelength %2": "第 %1 个变量，波长 %2",
+    "Data not Matched with the Model! The samples hold other variables of the project than the model takes: %1 of the model's %2 are not among their %3 (the first: %4).":
+        "数据与模型不匹配！样本含有的是项目中模型所用变量以外的变量：模型的 %2 中有 %1 个不在样本的 %3 中（第一个：%4）。",
+    "The data hold other variables of the project than this step was made on: %1 of its %2 are not among their %3 (the first: %4).":
+        "数据含有的是项目中此步骤所基于变量以外的变量：其 %2 中有 %1 个不在数据的 %3 中（第一个：%4）。",
+})
