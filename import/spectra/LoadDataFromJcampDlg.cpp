@@ -1,5 +1,7 @@
 #include "import/spectra/LoadDataFromJcampDlg.h"
 
+#include "algorithms/AxisEquality.h"
+
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -122,12 +124,8 @@ void LoadDataFromJcampDlg::previewMatrix(arma::mat& matrix, QStringList& names, 
 
 bool LoadDataFromJcampDlg::onAxis(const arma::rowvec& x, const arma::rowvec& axis)
 {
-    if (x.n_elem != axis.n_elem)
-        return false;
-    // Equal up to rounding far below the step.
-    const double step = axis.n_elem > 1 ? std::abs(axis[axis.n_elem - 1] - axis[0]) / double(axis.n_elem - 1) : 0.0;
-    const double tolerance = 1e-6 * step + 1e-12 * arma::abs(axis).max();
-    return arma::abs(x - axis).max() <= tolerance;
+    // The program's one rule for equal axes.
+    return KVB::sameAxis(axis, x);
 }
 
 void LoadDataFromJcampDlg::slot_ok()

@@ -33,7 +33,7 @@ protected:
     void previewMatrix(arma::mat& matrix, QStringList& names, QStringList& failed) override;
 
 private:
-    // x is axis, up to rounding far below its step.
+    // x is axis, by the one rule for equal axes (KVB::sameAxis).
     static bool onAxis(const arma::rowvec& x, const arma::rowvec& axis);
 
     QComboBox* encodingCombo = nullptr;

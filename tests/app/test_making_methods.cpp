@@ -870,9 +870,13 @@ void TestMakingMethods::olderFilePredictsAsBefore()
     QVERIFY(m_gasoline && rawRows && treatedAgain);
     QStringList boxes;
     QStringList methods;
-    NodeBase* raw = newSampleDialog(true, RegressionPrediction, again, rawRows, &boxes, &methods);
+    QString note;
+    NodeBase* raw = newSampleDialog(true, RegressionPrediction, again, rawRows, &boxes, &methods, &note);
     QVERIFY2(raw, qPrintable(boxes.join(QLatin1String(" | "))));
     QVERIFY(methods.isEmpty());
+    // The dialog says why the samples are taken as they are.
+    QVERIFY2(note.contains(QStringLiteral("earlier version")) && note.contains(QStringLiteral("as they are")),
+             qPrintable(note));
     std::unique_ptr<NodeMatrix> rawNew(TestFixtures::rowsOf(*m_gasoline, 50, 59));
     QVERIFY(TestSupport::nearScaled(predicted(raw), appliedDirectly(again, *rawNew), 1e-10));
     NodeBase* pretreatedRows = rowSet(treatedAgain, QStringLiteral("pretreated new samples"), 50, 59);
@@ -1035,6 +1039,7 @@ void TestMakingMethods::samplesOnAnotherAxis()
         {"reversed", 0.0, true, 1.0, "other way round"},
         {"shifted one step", step, false, 1.0, "wavelengths are"},
         {"another range", 4100.0, false, 1.0, "wavelengths are"},   // 5000 to 5800
+        {"a quarter of a step off", step / 4.0, false, 1.0, "beyond the rounding"},
     };
     const Variables model = Variables::of(*m_gasoline);
     for (const Case& c : cases) {
@@ -1050,6 +1055,18 @@ void TestMakingMethods::samplesOnAnotherAxis()
                      qPrintable(QStringLiteral("%1: %2").arg(QLatin1String(c.what), all)));
             QVERIFY2(note.contains(theirs), qPrintable(note));
         }
+    }
+    // The same spectra on a wavenumber axis (cm-1, falling): refused as
+    // another unit, not as merely reversed.
+    {
+        NodeMatrix* samples = imported(QStringLiteral("wavenumbers"), 50, 59);
+        QVERIFY(samples);
+        const arma::rowvec wavenumbers = 1e7 / m_gasoline->getRowX();
+        QVERIFY(samples->setX(arma::mat(wavenumbers)));
+        QStringList boxes;
+        QString note;
+        QVERIFY(!newSampleDialog(true, RegressionPrediction, raw, samples, &boxes, nullptr, &note));
+        QVERIFY2(note.contains(QStringLiteral("wavenumbers (cm-1)")), qPrintable(note));
     }
     // In a transfer the master set must be on the model's axis; the slave
     // set may be on its own (a third of a step off here), and the slave's

@@ -1,5 +1,7 @@
 #include "import/spectra/readers/JcampReader.h"
 
+#include "algorithms/AxisEquality.h"
+
 #include <QCoreApplication>
 #include <QTextCodec>
 
@@ -104,7 +106,7 @@ bool JcampReader::readJcampBytes(const QByteArray& bytes, int encoding, ReadJcam
             result.firstX = x[0];
             result.lastX = x[n - 1];
             result.xAxis.assign(x.begin(), x.end());
-        } else if (!arma::approx_equal(x, axis, "reldiff", 1e-12)) {
+        } else if (!KVB::sameAxis(x, axis)) {
             // Another resolution or range: the row follows the first spectrum's axis.
             y = interpolateFolderData(arma::mat(y), x, axis);
             if (y.n_elem != axis.n_elem)
