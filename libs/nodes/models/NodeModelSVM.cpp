@@ -50,6 +50,8 @@ void NodeModelSVM::setSvmModel(const SVM::SvmResult& r, const arma::mat& X, cons
                                           double(s.probability)});
     keep(QStringLiteral("Preprocessing"), arma::mat{double(p.center), double(p.scale)});
     keep(QStringLiteral("XWeights"), arma::mat(p.xWeights));
+    // Shown on the model: where libsvm stopped short of its optimum.
+    SetDescription(r.warning);
     {
         QMutexLocker hold(&m_lock);
         m_trained = std::make_shared<SVM::SvmResult>(r);
