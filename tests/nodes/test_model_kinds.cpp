@@ -29,6 +29,7 @@
 #include "nodes/models/NodeModelX.h"
 #include "nodes/models/NodeCommandModelPLS.h"
 #include "nodes/models/NodeCommandModelSIMCA.h"
+#include "nodes/models/NodeCommandModelSVR.h"
 #include "nodes/models/NodeModelPCA.h"
 #include "nodes/models/NodeModelPLS.h"
 #include "nodes/models/NodeModelSIMCA.h"
@@ -512,6 +513,76 @@ private slots:
         QVERIFY(cmd.setParm(QStringLiteral("Linkage"), 6));
         QVERIFY(cmd.Apply2Matrix(out, m_data.get(), {}, false, KVB_OrvaneDLL_Control_Data()) != 0);
         QVERIFY(!out);
+    }
+
+    // A fit that stops at its iteration limit is kept and says so: the
+    // command warns (its name, then why) and the model shows why on its
+    // information page, which a project file keeps; a fit that finished
+    // says nothing and shows nothing. K-means after one pass; linear nu-SVR
+    // of the octane numbers on the spectra times 100 at C 1e9 (C 1e13 on
+    // the spectra, where libsvm stops at its limit), and epsilon-SVR, which
+    // converges.
+    void fitsAtTheIterationLimitSaySo_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("limited");
+        QTest::newRow("K-means, 1 pass") << "K-means" << true;
+        QTest::newRow("K-means, converged") << "K-means" << false;
+        QTest::newRow("linear nu-SVR, C 1e13") << "SVR" << true;
+        QTest::newRow("epsilon-SVR, C 10") << "SVR" << false;
+    }
+    void fitsAtTheIterationLimitSaySo()
+    {
+        QFETCH(QString, kind);
+        QFETCH(bool, limited);
+        std::unique_ptr<NodeCommandModel> cmd;
+        std::unique_ptr<NodeMatrix> data(qobject_cast<NodeMatrix*>(m_data->Clone()));
+        QString why;
+        if (kind == QLatin1String("K-means")) {
+            auto* c = new NodeCommandModelKMeans();
+            cmd.reset(c);
+            QVERIFY(c->setParm({}, 4, limited ? 1 : 300, 1, false, {}, false, false, 1, 100, {}, 0, 2,
+                               CDataPretreat::CenterMean, CDataPretreat::ScaleNone));
+            why = QStringLiteral("K-means stopped at its limit of 1 iterations before the clusters settled: samples "
+                                 "still changed clusters on the last pass. A larger maximum number of iterations "
+                                 "lets it finish.");
+        } else {
+            auto* c = new NodeCommandModelSVR();
+            cmd.reset(c);
+            svm_parameter p = kindsSvm(limited ? NU_SVR : EPSILON_SVR, 0.05, limited ? 1e9 : 10);
+            p.kernel_type = limited ? LINEAR : RBF;
+            QVERIFY(c->setParm(p, CV_Blocks, CV_Y_Original, 0, 1, {}, {}, {}, CDataPretreat::CenterMean,
+                               CDataPretreat::ScaleNone));
+            if (limited)
+                QVERIFY(data->setMat(*m_data->getMat() * 100.0));
+            why = QStringLiteral("libsvm stopped at its iteration limit before its stopping tolerance was met, in "
+                                 "the model of all calibration samples: such a model is where the solver stopped, "
+                                 "not its optimum. A smaller C or a larger tolerance lets it finish.");
+        }
+        QSignalSpy messages(cmd.get(), &NodeBase::reportMsg);
+        NodeBase* out = nullptr;
+        QCOMPARE(cmd->Apply2Matrix(out, data.get(), {}, false, KVB_OrvaneDLL_Control_Data()), 0);
+        QVERIFY(out);
+        NodeProject project;
+        project.PushBackChildNode(out);
+        QStringList warnings;
+        for (const QList<QVariant>& m : messages) {
+            const auto msg = m.first().value<QSharedPointer<Msg>>();
+            if (msg && msg->type() == 1)
+                warnings << msg->text();
+        }
+        QCOMPARE(warnings, limited ? QStringList{cmd->GetName() + QStringLiteral(": ") + why} : QStringList());
+        QCOMPARE(out->GetDescription(), limited ? why : QString());
+
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("limit.lmx"));
+        QVERIFY(ProjectFile::save(&project, path).ok());
+        ProjectFile::Result r;
+        std::unique_ptr<NodeProject> back = ProjectFile::read(path, &r);
+        QVERIFY2(back, qPrintable(r.message));
+        const NodeBase* again = back->GetSubNode(out->GetNodeType());
+        QVERIFY(again);
+        QCOMPARE(again->GetDescription(), limited ? why : QString());
     }
 
     // A K-means model of the Mahalanobis distance as an earlier version
