@@ -316,7 +316,8 @@ QString worseThanConstantMessage(const ConstantComparison& c, double C, bool rea
     const QString why = reachedLimit
                             ? QCoreApplication::translate("KVB::SVM",
                                                           "libsvm stopped at its iteration limit, its solution at "
-                                                          "C = %1 lost to rounding; choose a smaller C.")
+                                                          "C = %1 lost to rounding or unfinished; choose a smaller "
+                                                          "C.")
                                   .arg(value)
                             : QCoreApplication::translate("KVB::SVM",
                                                           "libsvm's solution at C = %1 is lost to rounding; choose "
