@@ -3325,7 +3325,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>K-means stopped at its limit of %1 iterations before the clusters settled: samples still changed clusters on the last pass. A larger maximum number of iterations lets it finish.</source>
+        <source>K-means stopped at its maximum number of iterations (%1) before the clusters settled: samples still changed clusters on the last pass. A larger maximum lets it finish.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -3325,8 +3325,8 @@
         <translation>样本之间的差异几乎只是数值的舍入误差：马氏距离的权重取自样本之间的差异，会对这些舍入误差加权，而任何聚类中心都无法分辨它们。</translation>
     </message>
     <message>
-        <source>K-means stopped at its limit of %1 iterations before the clusters settled: samples still changed clusters on the last pass. A larger maximum number of iterations lets it finish.</source>
-        <translation>K-means 在聚类稳定之前已达到 %1 次迭代的上限：最后一轮仍有样本改变所属的类。增大最大迭代次数即可使其完成。</translation>
+        <source>K-means stopped at its maximum number of iterations (%1) before the clusters settled: samples still changed clusters on the last pass. A larger maximum lets it finish.</source>
+        <translation>K-means 在聚类稳定之前已达到最大迭代次数（%1）：最后一轮仍有样本改变所属的类。增大最大迭代次数即可使其完成。</translation>
     </message>
 </context>
 <context>

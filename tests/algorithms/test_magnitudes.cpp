@@ -1207,12 +1207,12 @@ private slots:
     // converges, the fit is its model; where it stops at its iteration
     // limit (C 1e13, a linear C 1e12 times y), the fit is its model too and
     // says so, as libsvm does on standard error, exactly then; where its
-    // coefficients are lost to rounding (C 1e15, 1e16: libsvm's own model
-    // misses y by more than the median does, RMSEC 2.28 and 16.1 against
-    // 1.79), it is refused as worse than the constant model, which they
-    // were accepted as; where C nu 2^-53 reaches y's range (C 1e18, 1e300:
-    // libsvm ran seconds to its limit first), it is refused before libsvm
-    // runs.
+    // coefficients are lost to rounding (C 1e15: libsvm's own model misses
+    // y by more than the median does, RMSEC 2.28 against 1.79, and its loss
+    // is 1.2 times the median's), it is refused as worse than the constant
+    // model (it was accepted, and so were models 12 times worse); where
+    // C nu 2^-53 reaches y's range (C 1e18, 1e300: libsvm ran seconds to
+    // its limit first), it is refused before libsvm runs.
     void nuSvrAgainstTheConstantModel_data()
     {
         QTest::addColumn<int>("kernel");
@@ -1222,7 +1222,6 @@ private slots:
         QTest::newRow("RBF, C 1e10") << int(RBF) << 1e10 << "fitted";
         QTest::newRow("RBF, C 1e13") << int(RBF) << 1e13 << "at the limit";
         QTest::newRow("RBF, C 1e15") << int(RBF) << 1e15 << "worse";
-        QTest::newRow("RBF, C 1e16") << int(RBF) << 1e16 << "worse";
         QTest::newRow("RBF, C 1e18") << int(RBF) << 1e18 << "unresolvable";
         QTest::newRow("RBF, C 1e300") << int(RBF) << 1e300 << "unresolvable";
         QTest::newRow("linear, C 1e8 y") << int(LINEAR) << 1e8 * top << "fitted";

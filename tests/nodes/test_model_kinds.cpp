@@ -543,9 +543,9 @@ private slots:
             cmd.reset(c);
             QVERIFY(c->setParm({}, 4, limited ? 1 : 300, 1, false, {}, false, false, 1, 100, {}, 0, 2,
                                CDataPretreat::CenterMean, CDataPretreat::ScaleNone));
-            why = QStringLiteral("K-means stopped at its limit of 1 iterations before the clusters settled: samples "
-                                 "still changed clusters on the last pass. A larger maximum number of iterations "
-                                 "lets it finish.");
+            why = QStringLiteral("K-means stopped at its maximum number of iterations (1) before the clusters "
+                                 "settled: samples still changed clusters on the last pass. A larger maximum lets it "
+                                 "finish.");
         } else {
             auto* c = new NodeCommandModelSVR();
             cmd.reset(c);
@@ -793,6 +793,73 @@ private slots:
         // New samples lie at distances of their own, not all at 0.
         QVERIFY(afterDistances.is_finite());
         QVERIFY(arma::all(arma::vectorise(afterDistances) > 0.0));
+    }
+
+    // The point a K-means model takes its distances from, as a file holds
+    // it: one of another length or not finite would measure new samples
+    // from elsewhere than the samples clustered, and the model is refused
+    // naming it; the whole model predicts its own samples where the fit put
+    // them, whatever the centring. (A model of an earlier version holds
+    // none and measures from its centre: kmeansFileWithoutItsWeights.)
+    void kmeansOriginCheckedWhenRead_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("whole") << "" << "";
+        QTest::newRow("one variable short") << "short"
+                                            << "its stored \"Origin\" does not fit its 401 variables";
+        QTest::newRow("not finite") << "nan" << "its stored \"Origin\" holds values that are not finite";
+    }
+    void kmeansOriginCheckedWhenRead()
+    {
+        QFETCH(QString, change);
+        QFETCH(QString, reason);
+        std::unique_ptr<NodeCommandModelKMeans> cmd(NodeCommandModelKMeans::createDefaultNode(nullptr));
+        auto p = cmd->parms();
+        p.center = CDataPretreat::CenterMean;
+        QVERIFY(cmd->setParms(p));
+        NodeBase* out = nullptr;
+        QCOMPARE(cmd->Apply2Matrix(out, m_data.get(), {}, false, KVB_OrvaneDLL_Control_Data()), 0);
+        std::unique_ptr<NodeBase> model(out);
+        const NodeMatrix* fitted = qobject_cast<NodeModelX*>(out)->findResult(NodeType::FolderResults,
+                                                                              QStringLiteral("Cluster"));
+        QVERIFY(fitted);
+        QDomDocument doc;
+        QDomElement content = doc.createElement(QStringLiteral("Content"));
+        model->Save2XML_Content(doc, content);
+        QDomElement origin;
+        QDomElement state = content.firstChildElement(QStringLiteral("KeptModel"));
+        for (QDomElement v = state.firstChildElement(QStringLiteral("Value")); !v.isNull();
+             v = v.nextSiblingElement(QStringLiteral("Value")))
+            if (v.attribute(QStringLiteral("key")) == QLatin1String("Origin"))
+                origin = v;
+        QVERIFY(!origin.isNull());
+        arma::mat o = XMLIO::readMatrix(origin, QStringLiteral("M"));
+        QCOMPARE(o.n_cols, m_data->getMat()->n_cols);
+        if (change == QLatin1String("short"))
+            o.shed_col(0);
+        else if (change == QLatin1String("nan"))
+            o(0, 7) = arma::datum::nan;
+        origin.removeChild(origin.firstChildElement(QStringLiteral("M")));
+        XMLIO::saveMatrix(doc, origin, QStringLiteral("M"), o);
+
+        NodeModelKMeans reader;
+        QString refusal;
+        try {
+            reader.ReadFromXML_Content(content);
+        } catch (const FileFormatError& e) {
+            refusal = QString::fromStdString(e.what());
+        }
+        if (!reason.isEmpty()) {
+            QVERIFY2(refusal.contains(QStringLiteral("the K-means model is incomplete: ") + reason), qPrintable(refusal));
+            return;
+        }
+        QVERIFY2(refusal.isEmpty(), qPrintable(refusal));
+        arma::uvec labels;
+        arma::mat distances;
+        QString message;
+        QCOMPARE(reader.predictClusters(*m_data->getMat(), labels, distances, message), 0);
+        QVERIFY(arma::approx_equal(arma::conv_to<arma::mat>::from(labels) + 1.0, *fitted->getMat(), "absdiff", 0.0));
     }
 
     // Samples all alike give the standardized and Mahalanobis distances no

@@ -2649,9 +2649,9 @@ ZH.update({
 # Fits that stop at their iteration limit, nu-SVR refused where libsvm cannot
 # resolve C or fits worse than the median of y.
 ZH.update({
-    "K-means stopped at its limit of %1 iterations before the clusters settled: samples still changed clusters on "
-    "the last pass. A larger maximum number of iterations lets it finish.":
-        "K-means 在聚类稳定之前已达到 %1 次迭代的上限：最后一轮仍有样本改变所属的类。增大最大迭代次数即可使其完成。",
+    "K-means stopped at its maximum number of iterations (%1) before the clusters settled: samples still changed "
+    "clusters on the last pass. A larger maximum lets it finish.":
+        "K-means 在聚类稳定之前已达到最大迭代次数（%1）：最后一轮仍有样本改变所属的类。增大最大迭代次数即可使其完成。",
     "nu-SVR cannot fit y with C = %1: its coefficients, which sum to C nu times the number of samples, are held only "
     "to about C nu 2^-53 each, which moves its predictions by more than the whole range of y. Choose a smaller C.":
         "nu-SVR 无法在 C = %1 时拟合 y：其系数之和为 C 乘以 nu 再乘以样本数，每个系数只能精确到约 C nu 2^-53，"

@@ -531,9 +531,9 @@ Result fitKMeans(const arma::mat& X, const KMeansParameters& params, KMeansResul
         result.message.clear();
         if (!run.converged)
             result.warning = QCoreApplication::translate(
-                                 "KVB::KMeans", "K-means stopped at its limit of %1 iterations before the clusters "
-                                                "settled: samples still changed clusters on the last pass. A larger "
-                                                "maximum number of iterations lets it finish.")
+                                 "KVB::KMeans", "K-means stopped at its maximum number of iterations (%1) before "
+                                                "the clusters settled: samples still changed clusters on the last "
+                                                "pass. A larger maximum lets it finish.")
                                  .arg(params.maxIterations);
         return result.status = ResultOk;
     });
