@@ -5057,6 +5057,22 @@
         <source>Variables</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Stopped at the iteration limit:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Model of all calibration samples</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cross-validation segment %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Iterations %1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

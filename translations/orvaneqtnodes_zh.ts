@@ -3827,7 +3827,7 @@
     </message>
     <message>
         <source>the model of all calibration samples</source>
-        <translation>全部校正集样本的模型</translation>
+        <translation>全部校正样本的模型</translation>
     </message>
     <message>
         <source>cross-validation segment %1</source>
@@ -5056,6 +5056,22 @@
     <message>
         <source>Variables</source>
         <translation>变量</translation>
+    </message>
+    <message>
+        <source>Stopped at the iteration limit:</source>
+        <translation>在迭代上限处停止：</translation>
+    </message>
+    <message>
+        <source>Model of all calibration samples</source>
+        <translation>全部校正样本的模型</translation>
+    </message>
+    <message>
+        <source>Cross-validation segment %1</source>
+        <translation>交叉验证第 %1 段</translation>
+    </message>
+    <message>
+        <source>Iterations %1</source>
+        <translation>迭代次数 %1</translation>
     </message>
 </context>
 <context>

@@ -516,9 +516,10 @@ private slots:
     }
 
     // A fit that stops at its iteration limit is kept and says so: the
-    // command warns (its name, then why) and the model shows why on its
-    // information page, which a project file keeps; a fit that finished
-    // says nothing and shows nothing. K-means after one pass; linear nu-SVR
+    // command warns (its name, then why) and the model's information text,
+    // which a project file keeps, names what stopped there (in English as
+    // stored; the information pane shows it in the interface's language);
+    // a fit that finished says nothing and shows nothing. K-means after one pass; linear nu-SVR
     // of the octane numbers on the spectra times 100 at C 1e9 (C 1e13 on
     // the spectra, where libsvm stops at its limit), and epsilon-SVR, which
     // converges.
@@ -537,7 +538,7 @@ private slots:
         QFETCH(bool, limited);
         std::unique_ptr<NodeCommandModel> cmd;
         std::unique_ptr<NodeMatrix> data(qobject_cast<NodeMatrix*>(m_data->Clone()));
-        QString why;
+        QString why, shown;
         if (kind == QLatin1String("K-means")) {
             auto* c = new NodeCommandModelKMeans();
             cmd.reset(c);
@@ -546,6 +547,7 @@ private slots:
             why = QStringLiteral("K-means stopped at its maximum number of iterations (1) before the clusters "
                                  "settled: samples still changed clusters on the last pass. A larger maximum lets it "
                                  "finish.");
+            shown = QStringLiteral("Stopped at the iteration limit: Iterations 1");
         } else {
             auto* c = new NodeCommandModelSVR();
             cmd.reset(c);
@@ -558,6 +560,7 @@ private slots:
             why = QStringLiteral("libsvm stopped at its iteration limit before its stopping tolerance was met, in "
                                  "the model of all calibration samples: such a model is where the solver stopped, "
                                  "not its optimum. A smaller C or a larger tolerance lets it finish.");
+            shown = QStringLiteral("Stopped at the iteration limit: Model of all calibration samples");
         }
         QSignalSpy messages(cmd.get(), &NodeBase::reportMsg);
         NodeBase* out = nullptr;
@@ -572,7 +575,7 @@ private slots:
                 warnings << msg->text();
         }
         QCOMPARE(warnings, limited ? QStringList{cmd->GetName() + QStringLiteral(": ") + why} : QStringList());
-        QCOMPARE(out->GetDescription(), limited ? why : QString());
+        QCOMPARE(out->GetDescription(), limited ? shown : QString());
 
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("limit.lmx"));
@@ -582,7 +585,7 @@ private slots:
         QVERIFY2(back, qPrintable(r.message));
         const NodeBase* again = back->GetSubNode(out->GetNodeType());
         QVERIFY(again);
-        QCOMPARE(again->GetDescription(), limited ? why : QString());
+        QCOMPARE(again->GetDescription(), limited ? shown : QString());
     }
 
     // A K-means model of the Mahalanobis distance as an earlier version

@@ -2668,7 +2668,10 @@ ZH.update({
         "libsvm 已在达到迭代上限时停止，其在 C = %1 时的解因舍入而失真或尚未完成；请选择较小的 C。",
     "libsvm's solution at C = %1 is lost to rounding; choose a smaller C.":
         "libsvm 在 C = %1 时的解因舍入而失真；请选择较小的 C。",
-    "the model of all calibration samples": "全部校正集样本的模型",
+    "the model of all calibration samples": "全部校正样本的模型",
+    "Stopped at the iteration limit:": "在迭代上限处停止：",
+    "Cross-validation segment %1": "交叉验证第 %1 段",
+    "Iterations %1": "迭代次数 %1",
     "cross-validation segment %1": "交叉验证第 %1 段",
     "cross-validation segments %1": "交叉验证第 %1 段",
     "%1 and %2": "%1 和 %2",

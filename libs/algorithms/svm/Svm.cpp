@@ -151,14 +151,12 @@ struct SvmAccess
 namespace {
 
 // Where libsvm stopped at its iteration limit: the model of all samples,
-// cross-validation segments (nonzero entries, in segment order); empty
-// where it did not.
-QString iterationLimitWarning(bool wholeSet, const std::vector<char>& segments)
+// cross-validation segments (from 1, in order); empty where it did not.
+QString iterationLimitWarning(bool wholeSet, const std::vector<int>& segments)
 {
     QStringList numbers;
-    for (size_t s = 0; s < segments.size(); ++s)
-        if (segments[s])
-            numbers << QString::number(s + 1);
+    for (const int s : segments)
+        numbers << QString::number(s);
     QString where;
     const QString whole = QCoreApplication::translate("KVB::SVM", "the model of all calibration samples");
     const QString parts = numbers.size() == 1
@@ -321,7 +319,11 @@ Result fitImpl(const arma::mat& X, const arma::vec& y, const SvmParameters& para
         result.supportVectorIndices[arma::uword(k)] = arma::uword(sm->sv_indices[k] - 1);
     result.xScaler = xs;
     result.model = std::move(model);
-    result.warning = iterationLimitWarning(wholeSetLimited, segmentLimited);
+    result.wholeSetAtLimit = wholeSetLimited;
+    for (size_t s = 0; s < segmentLimited.size(); ++s)
+        if (segmentLimited[s])
+            result.segmentsAtLimit.push_back(int(s + 1));
+    result.warning = iterationLimitWarning(result.wholeSetAtLimit, result.segmentsAtLimit);
     return result.status = ResultOk;
 }
 

@@ -116,6 +116,8 @@ struct SvmResult
     Result status = ResultError;
     QString message;
     QString warning;                     // which trainings libsvm stopped at its iteration limit; empty when none
+    bool wholeSetAtLimit = false;        // the model of all samples was one of them
+    std::vector<int> segmentsAtLimit;    // the cross-validation segments (from 1) that were
     bool classification = false;
     CDataPretreat::CenterScaler xScaler;
     std::shared_ptr<SvmModel> model;     // trained on all samples

@@ -129,8 +129,12 @@ void NodeModelKMeans::setKMeansModel(const KMeans::KMeansResult& r, const NodeMa
     keep(QStringLiteral("CentroidsPreprocessed"), r.centroidsPreprocessed);
     keep(QStringLiteral("Origin"), r.origin);
     keep(QStringLiteral("Parameters"), arma::mat{double(r.parameters.distance), double(r.parameters.P)});
-    // Shown on the model: why its clusters may not be final.
-    SetDescription(r.warning);
+    // Shown on the model: its clusters may not be final (in English, as
+    // the program writes into a project; the information pane shows it in
+    // the interface's language).
+    SetDescription(r.converged ? QString()
+                               : QStringLiteral("Stopped at the iteration limit: Iterations %1")
+                                     .arg(r.parameters.maxIterations));
     if (Gfun::needsMetric(r.parameters.distance)) {
         keep(QStringLiteral("MetricScale"), r.metric.scale);
         keep(QStringLiteral("MetricCentre"), r.metric.centre);
