@@ -6,6 +6,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QColor>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -17,6 +18,13 @@
 #include "algorithms/svm/Svm.h"
 #include "modeling/GridSearchRunner.h"
 #include "modeling/SvmGridJob.h"
+
+namespace {
+
+// The background of a grid point libsvm stopped short of its optimum at.
+const QColor kLimitedCell(255, 204, 153);
+
+} // namespace
 
 GridSearchBaseDialog::GridSearchBaseDialog(const SvmGridSetup& setup, QWidget* parent)
     : QDialog(parent), m_setup(setup)
@@ -211,8 +219,22 @@ void GridSearchBaseDialog::fillTable(const KVB::SVM::SVC_GridSearch& r, bool reg
         put(i + 2, 1, i + 1);
     }
     for (int i = 0; i < nGamma; ++i)
-        for (int j = 0; j < nC; ++j)
+        for (int j = 0; j < nC; ++j) {
             put(i + 2, j + 2, r.scores(arma::uword(j), arma::uword(i)));
+            // A grid point some of whose trainings libsvm stopped at its
+            // iteration limit: marked, and the tip says why.
+            const arma::uword limited = r.limited.n_rows == arma::uword(nC) && r.limited.n_cols == arma::uword(nGamma)
+                                            ? r.limited(arma::uword(j), arma::uword(i))
+                                            : 0;
+            if (limited > 0) {
+                QStandardItem* item = m_resultModel.item(i + 2, j + 2);
+                item->setBackground(QBrush(kLimitedCell, Qt::SolidPattern));
+                item->setToolTip(tr("libsvm stopped at its iteration limit in %1 of the cross-validation trainings "
+                                    "of this grid point: its score is that of models where the solver stopped, not "
+                                    "of its optimum.")
+                                     .arg(limited));
+            }
+        }
     m_view->resizeColumnsToContents();
 }
 

@@ -24,7 +24,10 @@ struct SVC_GridSearch;
 //
 // Start copies the data and runs the search off the GUI thread behind the
 // runner's progress window, whose Cancel stops it. Bounds take numbers only;
-// bounds typed in reverse are swapped; a failed search says why.
+// bounds typed in reverse are swapped; a failed search says why. A grid
+// point some of whose trainings libsvm stopped at its iteration limit is
+// shown on a light orange background with a tip that says so (the runner's
+// messages name those points).
 class GridSearchBaseDialog : public QDialog
 {
     Q_OBJECT

@@ -10,7 +10,14 @@ GridSearchWorker::GridSearchWorker(SvmGridJob* job, RunnerFeed* feed, QThread* h
 
 int GridSearchWorker::compute()
 {
-    return m_job ? m_job->run(control, &GridSearchWorker::relay, this) : KVB::ResultError;
+    if (!m_job)
+        return KVB::ResultError;
+    const int code = m_job->run(control, &GridSearchWorker::relay, this);
+    // Grid points where libsvm stopped at its iteration limit: said in the
+    // run's messages (the table marks them too).
+    if (code == KVB::ResultOk && m_feed && !m_job->result.warning.isEmpty())
+        m_feed->postMessage(m_job->result.warning);
+    return code;
 }
 
 void GridSearchWorker::relay(const KVB_OrvaneDLL_CallBackFun_Data* data, void* context)

@@ -1653,6 +1653,10 @@ Current Segment:</source>
         <source>Gamma</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>libsvm stopped at its iteration limit in %1 of the cross-validation trainings of this grid point: its score is that of models where the solver stopped, not of its optimum.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>GridSearchDialog_SVC</name>

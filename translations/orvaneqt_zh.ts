@@ -1656,6 +1656,10 @@ Current Segment:</source>
         <source>Gamma</source>
         <translation>Gamma</translation>
     </message>
+    <message>
+        <source>libsvm stopped at its iteration limit in %1 of the cross-validation trainings of this grid point: its score is that of models where the solver stopped, not of its optimum.</source>
+        <translation>在此网格点的交叉验证训练中，libsvm 有 %1 次达到迭代上限而停止：其得分来自求解器停下时的模型，而非其最优解。</translation>
+    </message>
 </context>
 <context>
     <name>GridSearchDialog_SVC</name>

@@ -3400,7 +3400,11 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The samples differ by little more than the rounding of their values: the Mahalanobis distance takes its weights from how they differ and would weigh that rounding, which no centroid can resolve. Centre the samples to cluster them.</source>
+        <source>The samples differ by little more than the rounding of their values: the Mahalanobis distance takes its weights from how they differ and would weigh that rounding, which no centroid can resolve.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>K-means stopped at its maximum number of iterations (%1) before the clusters settled: samples still changed clusters on the last pass. A larger maximum lets it finish.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3898,6 +3902,58 @@
     </message>
     <message>
         <source>The grid search failed: y takes one positive weight or none.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the model of all calibration samples</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cross-validation segment %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cross-validation segments %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>libsvm stopped at its iteration limit before its stopping tolerance was met, in %1: such a model is where the solver stopped, not its optimum. A smaller C or a larger tolerance lets it finish.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2 and gamma %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>libsvm stopped at its iteration limit before its stopping tolerance was met, at %1 of the %2 grid points (%3): their scores are those of models where the solver stopped, not of its optimum. A smaller C or a larger tolerance lets it finish.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (log10 C (or nu) %2, log10 gamma %3, cross-validation segment %4)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nu-SVR cannot fit y with C = %1: its coefficients, which sum to C nu times the number of samples, are held only to about C nu 2^-53 each, which moves its predictions by more than the whole range of y. Choose a smaller C.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The SVR model fits its calibration samples worse than the median of y alone: in the loss it minimises, its residuals cost %1 times the median&apos;s, and its optimum costs no more than the median&apos;s.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The SVR model fits its calibration samples worse than the median of y alone, in the loss it minimises, and its optimum fits them no worse.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>libsvm stopped at its iteration limit, its solution at C = %1 lost to rounding or unfinished; choose a smaller C.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>libsvm&apos;s solution at C = %1 is lost to rounding; choose a smaller C.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -5078,6 +5134,22 @@
     </message>
     <message>
         <source>Variables</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stopped at the iteration limit:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Model of all calibration samples</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cross-validation segment %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Iterations %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

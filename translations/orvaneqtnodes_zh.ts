@@ -3400,8 +3400,12 @@
         <translation>所有样本都相同：该距离度量的权重取自样本之间的差异，而样本之间没有差异。</translation>
     </message>
     <message>
-        <source>The samples differ by little more than the rounding of their values: the Mahalanobis distance takes its weights from how they differ and would weigh that rounding, which no centroid can resolve. Centre the samples to cluster them.</source>
-        <translation>样本之间的差异几乎只是数值的舍入误差：马氏距离的权重取自样本之间的差异，会对这些舍入误差加权，而任何聚类中心都无法分辨它们。请先对样本进行中心化再聚类。</translation>
+        <source>The samples differ by little more than the rounding of their values: the Mahalanobis distance takes its weights from how they differ and would weigh that rounding, which no centroid can resolve.</source>
+        <translation>样本之间的差异几乎只是数值的舍入误差：马氏距离的权重取自样本之间的差异，会对这些舍入误差加权，而任何聚类中心都无法分辨它们。</translation>
+    </message>
+    <message>
+        <source>K-means stopped at its maximum number of iterations (%1) before the clusters settled: samples still changed clusters on the last pass. A larger maximum lets it finish.</source>
+        <translation>K-means 在聚类稳定之前已达到最大迭代次数（%1）：最后一轮仍有样本改变所属的类。增大最大迭代次数即可使其完成。</translation>
     </message>
 </context>
 <context>
@@ -3899,6 +3903,58 @@
     <message>
         <source>The grid search failed: y takes one positive weight or none.</source>
         <translation>网格搜索失败：y 只能有一个正权重或没有权重。</translation>
+    </message>
+    <message>
+        <source>the model of all calibration samples</source>
+        <translation>全部校正样本的模型</translation>
+    </message>
+    <message>
+        <source>cross-validation segment %1</source>
+        <translation>交叉验证第 %1 段</translation>
+    </message>
+    <message>
+        <source>cross-validation segments %1</source>
+        <translation>交叉验证第 %1 段</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 和 %2</translation>
+    </message>
+    <message>
+        <source>libsvm stopped at its iteration limit before its stopping tolerance was met, in %1: such a model is where the solver stopped, not its optimum. A smaller C or a larger tolerance lets it finish.</source>
+        <translation>libsvm 在 %1 中于满足停止容差之前达到迭代上限而停止：这样的模型只是求解器停下时的结果，而非其最优解。较小的 C 或较大的容差可使其完成。</translation>
+    </message>
+    <message>
+        <source>%1 %2 and gamma %3</source>
+        <translation>%1 %2 与 gamma %3</translation>
+    </message>
+    <message>
+        <source>libsvm stopped at its iteration limit before its stopping tolerance was met, at %1 of the %2 grid points (%3): their scores are those of models where the solver stopped, not of its optimum. A smaller C or a larger tolerance lets it finish.</source>
+        <translation>libsvm 在 %2 个网格点中的 %1 个（%3）于满足停止容差之前达到迭代上限而停止：这些网格点的得分来自求解器停下时的模型，而非其最优解。较小的 C 或较大的容差可使其完成。</translation>
+    </message>
+    <message>
+        <source>%1 (log10 C (or nu) %2, log10 gamma %3, cross-validation segment %4)</source>
+        <translation>%1（log10 C（或 nu）%2，log10 gamma %3，交叉验证第 %4 段）</translation>
+    </message>
+    <message>
+        <source>nu-SVR cannot fit y with C = %1: its coefficients, which sum to C nu times the number of samples, are held only to about C nu 2^-53 each, which moves its predictions by more than the whole range of y. Choose a smaller C.</source>
+        <translation>nu-SVR 无法在 C = %1 时拟合 y：其系数之和为 C 乘以 nu 再乘以样本数，每个系数只能精确到约 C nu 2^-53，由此引起的预测值变化超过了 y 的整个范围。请选择较小的 C。</translation>
+    </message>
+    <message>
+        <source>The SVR model fits its calibration samples worse than the median of y alone: in the loss it minimises, its residuals cost %1 times the median&apos;s, and its optimum costs no more than the median&apos;s.</source>
+        <translation>该 SVR 模型对其校正集样本的拟合比仅用 y 的中位数还差：按其所最小化的损失计，其残差的损失是中位数的 %1 倍，而其最优解的损失不会超过中位数的损失。</translation>
+    </message>
+    <message>
+        <source>The SVR model fits its calibration samples worse than the median of y alone, in the loss it minimises, and its optimum fits them no worse.</source>
+        <translation>按其所最小化的损失计，该 SVR 模型对其校正集样本的拟合比仅用 y 的中位数还差，而其最优解的拟合不会更差。</translation>
+    </message>
+    <message>
+        <source>libsvm stopped at its iteration limit, its solution at C = %1 lost to rounding or unfinished; choose a smaller C.</source>
+        <translation>libsvm 已在达到迭代上限时停止，其在 C = %1 时的解因舍入而失真或尚未完成；请选择较小的 C。</translation>
+    </message>
+    <message>
+        <source>libsvm&apos;s solution at C = %1 is lost to rounding; choose a smaller C.</source>
+        <translation>libsvm 在 C = %1 时的解因舍入而失真；请选择较小的 C。</translation>
     </message>
 </context>
 <context>
@@ -5079,6 +5135,22 @@
     <message>
         <source>Variables</source>
         <translation>变量</translation>
+    </message>
+    <message>
+        <source>Stopped at the iteration limit:</source>
+        <translation>在迭代上限处停止：</translation>
+    </message>
+    <message>
+        <source>Model of all calibration samples</source>
+        <translation>全部校正样本的模型</translation>
+    </message>
+    <message>
+        <source>Cross-validation segment %1</source>
+        <translation>交叉验证第 %1 段</translation>
+    </message>
+    <message>
+        <source>Iterations %1</source>
+        <translation>迭代次数 %1</translation>
     </message>
 </context>
 <context>

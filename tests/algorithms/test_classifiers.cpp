@@ -796,13 +796,44 @@ private slots:
     // of all samples, so that true moves of the centroids near the other
     // spectra passed for rounding: the run stopped with centroids a few
     // thousandths off their members' means and samples in other clusters
-    // than Lloyd's iterations put them.
+    // than Lloyd's iterations put them. Centred by the mean, which the far
+    // sample draws some 1e12 away from the others, the other spectra lost
+    // their last twelve digits: centroids about 1e-4 off their members'
+    // means and samples elsewhere than Lloyd's. A shift of the data does not
+    // change the Euclidean clusters: every centring gives Lloyd's clusters
+    // of the data as they are, the same to the last bit, and the model puts
+    // its own samples where the fit did.
+    void kmeansWithAFarSample_data()
+    {
+        QTest::addColumn<int>("center");
+        QTest::addColumn<int>("distance");
+        const std::pair<int, const char*> centrings[] = {{CDataPretreat::CenterNone, "uncentred"},
+                                                         {CDataPretreat::CenterMean, "mean"},
+                                                         {CDataPretreat::CenterMedian, "median"},
+                                                         {CDataPretreat::CenterMinimum, "minimum"}};
+        QTest::addColumn<bool>("meat");
+        for (const bool meat : {false, true})
+            for (const auto& [c, name] : centrings)
+                for (const int d : {int(Gfun::Euclidean), int(Gfun::SquaredEuclidean)})
+                    QTest::newRow(qPrintable(QStringLiteral("%1, %2, %3")
+                                                 .arg(QLatin1String(meat ? "tecator" : "gasoline"),
+                                                      QLatin1String(name),
+                                                      QLatin1String(d == Gfun::Euclidean ? "Euclidean" : "squared"))))
+                        << c << d << meat;
+    }
     void kmeansWithAFarSample()
     {
-        const arma::mat X = arma::join_cols(gasoline.X, gasoline.X.row(58) * 1e14);
-        for (const arma::uvec& start : {arma::uvec{0, 12, 24, 36, 48}, arma::uvec{3, 17, 31, 44, 60}}) {
+        QFETCH(int, center);
+        QFETCH(int, distance);
+        QFETCH(bool, meat);
+        const arma::mat X = meat ? arma::mat(arma::join_cols(tecator.X.rows(0, 119), tecator.X.row(7) * 1e14))
+                                 : arma::mat(arma::join_cols(gasoline.X, gasoline.X.row(58) * 1e14));
+        for (const arma::uvec& start : meat ? std::vector<arma::uvec>{{0, 24, 48, 72, 96}, {5, 30, 61, 90, 120}}
+                                            : std::vector<arma::uvec>{{0, 12, 24, 36, 48}, {3, 17, 31, 44, 60}}) {
             KMeans::KMeansParameters kp;
             kp.clusters = 5;
+            kp.center = CDataPretreat::CenterMethod(center);
+            kp.distance = Gfun::Distance_Type(distance);
             kp.useInitialCentroids = true;
             kp.initialCentroids = X.rows(start);
             KMeans::KMeansResult r;
@@ -813,17 +844,32 @@ private slots:
             const arma::uvec lloyd = plainLloyd(X, kp.initialCentroids);
             QVERIFY2(arma::all(r.labels == lloyd),
                      qPrintable(QStringLiteral("%1 samples elsewhere than Lloyd's").arg(arma::accu(r.labels != lloyd))));
+            KMeans::KMeansParameters none = kp;
+            none.center = CDataPretreat::CenterNone;
+            KMeans::KMeansResult u;
+            QVERIFY2(KMeans::fitKMeans(X, none, u) == ResultOk, qPrintable(u.message));
+            QVERIFY(arma::all(u.labels == r.labels));
+            QVERIFY(arma::approx_equal(u.centroids, r.centroids, "absdiff", 0.0));
+            QVERIFY(arma::approx_equal(u.distances, r.distances, "absdiff", 0.0));
+            arma::uvec labels;
+            arma::mat D;
+            QString msg;
+            QVERIFY2(KMeans::predictKMeans(r, X, labels, D, msg) == ResultOk, qPrintable(msg));
+            QVERIFY(arma::all(labels == r.labels));
+            QVERIFY(arma::approx_equal(D, r.distances, "absdiff", 0.0));
         }
     }
 
     // Rows a few ulps apart (1e-16 steps on values near 1): the centroids,
     // means rounded by about as much as the rows differ, moved by rounding
     // and drew samples back and forth until the limit. Now each mean is
-    // rounded once and the runs converge, every centroid its members' mean;
-    // the Mahalanobis distance, which would weigh the rounding of the
-    // values as much as their differences, refuses them uncentred and
-    // clusters them centred. Spectra whose differences lie far above the
-    // rounding of their values (gasoline shifted by 1e6) are clustered.
+    // rounded once and the runs converge, every centroid its members' mean.
+    // The Mahalanobis distance, which would weigh the rounding of the
+    // values as much as their differences, refused them uncentred; it takes
+    // them from a point of their own now, as every measure a shift does not
+    // change, and clusters them centred or not, and so spectra whose
+    // differences lie far above the rounding of their values (gasoline
+    // shifted by 1e6).
     void kmeansOfRowsUlpsApart_data()
     {
         QTest::addColumn<int>("distance");
@@ -841,7 +887,6 @@ private slots:
         arma::mat X = arma::repmat(a, 20, 1);
         for (arma::uword i = 0; i < X.n_rows; ++i)
             X.row(i) += double(i) * 1e-16;
-        const bool refused = distance == Gfun::Mahalanobis && center == CDataPretreat::CenterNone;
         for (const int k : {2, 3}) {
             KMeans::KMeansParameters kp;
             kp.clusters = k;
@@ -851,13 +896,6 @@ private slots:
             kp.P = 3;
             KMeans::KMeansResult r;
             const Result status = KMeans::fitKMeans(X, kp, r);
-            if (refused) {
-                QCOMPARE(status, ResultError);
-                QVERIFY2(r.message.startsWith(QLatin1String("The samples differ by little more than the rounding")),
-                         qPrintable(r.message));
-                QVERIFY(r.labels.is_empty());
-                continue;
-            }
             QVERIFY2(status == ResultOk, qPrintable(r.message));
             QVERIFY2(r.converged, qPrintable(QStringLiteral("K = %1: %2 passes").arg(k).arg(r.iterations)));
             const QString off = centroidOffItsMean(X, r);
@@ -868,10 +906,11 @@ private slots:
             QVERIFY2(KMeans::predictKMeans(r, X, labels, D, msg) == ResultOk, qPrintable(msg));
             QVERIFY(arma::all(labels == r.labels));
         }
-        if (refused) {
+        if (distance == Gfun::Mahalanobis) {
             KMeans::KMeansParameters kp;
             kp.clusters = 3;
             kp.distance = Gfun::Mahalanobis;
+            kp.center = CDataPretreat::CenterMethod(center);
             KMeans::KMeansResult r;
             QVERIFY2(KMeans::fitKMeans(gasoline.X + 1e6, kp, r) == ResultOk, qPrintable(r.message));
             QVERIFY(r.converged);

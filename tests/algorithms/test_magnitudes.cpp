@@ -638,6 +638,71 @@ struct SameProblem
     double tolerance = 1e-10;
 };
 
+// What f writes to standard error, where libsvm writes its warning of its
+// iteration limit itself (run while no other thread writes there).
+QByteArray standardErrorOf(const std::function<void()>& f)
+{
+    QTemporaryFile captured;
+    if (!captured.open())
+        return QByteArray("(standard error not captured)");
+    std::fflush(stderr);
+    const int saved = ::dup(2);
+    ::dup2(captured.handle(), 2);
+    f();
+    std::fflush(stderr);
+    ::dup2(saved, 2);
+    ::close(saved);
+    QFile written(captured.fileName());
+    return written.open(QIODevice::ReadOnly) ? written.readAll() : QByteArray("(standard error not read)");
+}
+
+// How often libsvm said it stopped at its iteration limit.
+int limitWarnings(const QByteArray& standardError)
+{
+    return standardError.count("reaching max number of iterations");
+}
+
+// The same fit through libsvm itself: the rows preprocessed as the fit
+// preprocesses them (centred by their mean), y and the record as they stand
+// handed to svm_train; the predictions of the training rows.
+arma::vec libsvmFit(const arma::mat& X, const arma::vec& y, const svm_parameter& record)
+{
+    CenterScaler xs;
+    QString msg;
+    if (xs.fit(X, CenterMean, ScaleNone, arma::rowvec(), msg) != ResultOk)
+        return arma::vec();
+    const arma::mat Xp = xs.apply(X);
+    std::vector<std::vector<svm_node>> rows(Xp.n_rows);
+    std::vector<svm_node*> pointers;
+    for (arma::uword i = 0; i < Xp.n_rows; ++i) {
+        for (arma::uword j = 0; j < Xp.n_cols; ++j)
+            if (Xp(i, j) != 0.0)
+                rows[i].push_back(svm_node{int(j + 1), Xp(i, j)});
+        rows[i].push_back(svm_node{-1, 0.0});
+        pointers.push_back(rows[i].data());
+    }
+    std::vector<double> values(y.begin(), y.end());
+    svm_problem problem{int(Xp.n_rows), values.data(), pointers.data()};
+    svm_parameter p = record;
+    svm_model* model = svm_train(&problem, &p);
+    arma::vec predicted(Xp.n_rows);
+    for (arma::uword i = 0; i < Xp.n_rows; ++i)
+        predicted[i] = svm_predict(model, pointers[i]);
+    svm_free_and_destroy_model(&model);
+    return predicted;
+}
+
+// The calibration rows of the octane numbers an issue measured nu-SVR on:
+// every sample but each fourth from the first (45 of 60).
+arma::uvec octaneCalibration()
+{
+    std::vector<arma::uword> rows;
+    for (arma::uword i = 0; i < 60; ++i)
+        if (i % 4 != 0)
+            rows.push_back(i);
+    return arma::uvec(rows);
+}
+
 // libsvm stops within its tolerance of the optimum, on a path that rounding
 // steers: at its usual 0.001 two runs on y differing in the last bit agree
 // to about 1e-4 only, at 1e-12 (of the octane numbers' units) to about
@@ -1088,11 +1153,10 @@ private slots:
 
     // Every finite C gives a model or the magnitude message, never NaN: on
     // the octane numbers themselves C-SVC and epsilon-SVR take the largest
-    // double; nu-SVR, whose coefficients are differences of pairs near C
-    // (resolved only to C x 2^-52), is refused from some 1e16 times y on,
-    // where libsvm's model fits its own training samples far worse than
-    // any optimum does; so is its grid search. What libsvm writes while it
-    // trains never reaches standard output.
+    // double; nu-SVR, whose coefficients are held only to about C nu 2^-53,
+    // is refused where that reaches y's range, before libsvm runs; so is
+    // its grid search. What libsvm writes while it trains never reaches
+    // standard output.
     void svmTakesAnyFiniteC()
     {
         const double largest = std::numeric_limits<double>::max();
@@ -1127,13 +1191,144 @@ private slots:
         ::dup2(saved, 1);
         ::close(saved);
         QCOMPARE(r, ResultError);
-        QCOMPARE(m.message, ModelStats::magnitudeMessage());
+        QVERIFY2(m.message.startsWith(ModelStats::magnitudeMessage() + QStringLiteral(" nu-SVR cannot fit y")),
+                 qPrintable(m.message));
         QVERIFY(!m.model && m.yFit.is_empty());
         QCOMPARE(gr, ResultError);
-        QCOMPARE(grid.message, QStringLiteral("The grid search failed: %1").arg(ModelStats::magnitudeMessage()));
+        QCOMPARE(grid.message, QStringLiteral("The grid search failed: %1").arg(m.message));
         QFile written(captured.fileName());
         QVERIFY(written.open(QIODevice::ReadOnly));
         QCOMPARE(written.readAll(), QByteArray());
+    }
+
+    // nu-SVR on the octane numbers (83 to 89, 45 calibration samples), nu
+    // 0.5, RBF gamma 0.05 or a linear kernel, tolerance 0.001, against
+    // libsvm itself with the same record on the same rows: where libsvm
+    // converges, the fit is its model; where it stops at its iteration
+    // limit (C 1e13, a linear C 1e12 times y), the fit is its model too and
+    // says so, as libsvm does on standard error, exactly then; where its
+    // coefficients are lost to rounding (C 1e15: libsvm's own model misses
+    // y by more than the median does, RMSEC 2.28 against 1.79, and its loss
+    // is 1.2 times the median's), it is refused as worse than the constant
+    // model (it was accepted, and so were models 12 times worse); where
+    // C nu 2^-53 reaches y's range (C 1e18, 1e300: libsvm ran seconds to
+    // its limit first), it is refused before libsvm runs.
+    void nuSvrAgainstTheConstantModel_data()
+    {
+        QTest::addColumn<int>("kernel");
+        QTest::addColumn<double>("C");
+        QTest::addColumn<QString>("outcome");
+        const double top = 88.9;   // the largest octane number among them
+        QTest::newRow("RBF, C 1e10") << int(RBF) << 1e10 << "fitted";
+        QTest::newRow("RBF, C 1e13") << int(RBF) << 1e13 << "at the limit";
+        QTest::newRow("RBF, C 1e15") << int(RBF) << 1e15 << "worse";
+        QTest::newRow("RBF, C 1e18") << int(RBF) << 1e18 << "unresolvable";
+        QTest::newRow("RBF, C 1e300") << int(RBF) << 1e300 << "unresolvable";
+        QTest::newRow("linear, C 1e8 y") << int(LINEAR) << 1e8 * top << "fitted";
+        QTest::newRow("linear, C 1e12 y") << int(LINEAR) << 1e12 * top << "at the limit";
+        QTest::newRow("linear, C 1e300") << int(LINEAR) << 1e300 << "unresolvable";
+    }
+    void nuSvrAgainstTheConstantModel()
+    {
+        QFETCH(int, kernel);
+        QFETCH(double, C);
+        QFETCH(QString, outcome);
+        const arma::uvec rows = octaneCalibration();
+        const arma::mat X = data.X.rows(rows);
+        const arma::vec y = data.y.elem(rows);
+        SVM::SvmParameters p = svmRecord(NU_SVR, kernel, X.n_rows);
+        p.cvIndex.reset();
+        p.svm.gamma = 0.05;
+        p.svm.eps = 0.001;
+        p.svm.C = C;
+        SVM::SvmResult m;
+        Result status = ResultError;
+        const QByteArray said = standardErrorOf([&] { status = SVM::fitSvr(X, y, p, m); });
+        const double median = arma::median(y);
+        const double constantRmse = std::sqrt(arma::mean(arma::square(y - median)));
+        QVERIFY(std::abs(constantRmse - 1.79) < 0.005);
+        if (outcome == QLatin1String("unresolvable")) {
+            QCOMPARE(status, ResultError);
+            QVERIFY2(m.message.startsWith(ModelStats::magnitudeMessage() + QStringLiteral(" nu-SVR cannot fit y")),
+                     qPrintable(m.message));
+            QCOMPARE(limitWarnings(said), 0);
+            return;
+        }
+        arma::vec libsvm;
+        const QByteArray libsvmSaid = standardErrorOf([&] { libsvm = libsvmFit(X, y, p.svm); });
+        const double libsvmRmse = std::sqrt(arma::mean(arma::square(y - libsvm)));
+        if (outcome == QLatin1String("worse")) {
+            QCOMPARE(status, ResultError);
+            QVERIFY2(m.message.startsWith(QStringLiteral("The SVR model fits its calibration samples worse than the "
+                                                         "median of y alone")),
+                     qPrintable(m.message));
+            QVERIFY2(m.message.contains(QStringLiteral("choose a smaller C")), qPrintable(m.message));
+            QVERIFY(!m.model && m.yFit.is_empty());
+            QVERIFY2(libsvmRmse > constantRmse, qPrintable(QStringLiteral("libsvm's RMSEC %1").arg(libsvmRmse)));
+            return;
+        }
+        QVERIFY2(status == ResultOk, qPrintable(m.message));
+        QVERIFY(arma::approx_equal(m.yFit, libsvm, "absdiff", 0.0));
+        QVERIFY2(m.rmsec < 0.1 * constantRmse, qPrintable(QString::number(m.rmsec)));
+        const bool atLimit = outcome == QLatin1String("at the limit");
+        QCOMPARE(limitWarnings(said), atLimit ? 1 : 0);
+        QCOMPARE(limitWarnings(libsvmSaid), atLimit ? 1 : 0);
+        QCOMPARE(m.warning.isEmpty(), !atLimit);
+        if (atLimit)
+            QCOMPARE(m.warning, QStringLiteral("libsvm stopped at its iteration limit before its stopping tolerance "
+                                               "was met, in the model of all calibration samples: such a model is "
+                                               "where the solver stopped, not its optimum. A smaller C or a larger "
+                                               "tolerance lets it finish."));
+    }
+
+    // Trainings that stop at libsvm's iteration limit in a cross-validation
+    // and in a grid search (nu-SVR, C 3e12, on 20 of the octane samples):
+    // the fit names each such training, the grid each such cell, exactly
+    // as often as libsvm says so on standard error; the cells that fitted
+    // keep their scores and so do those at the limit, and nothing fails.
+    void svmTrainingsAtTheIterationLimit()
+    {
+        const arma::uvec rows = octaneCalibration().head(20);
+        const arma::mat X = data.X.rows(rows);
+        const arma::vec y = data.y.elem(rows);
+        SVM::SvmParameters p = svmRecord(NU_SVR, RBF, X.n_rows);
+        p.svm.eps = 0.001;
+        p.svm.C = 3e12;
+        p.svm.gamma = 0.001;
+        p.cvIndex = blocks(X.n_rows, 2);
+        p.threads = 2;
+        SVM::SvmResult m;
+        Result status = ResultError;
+        QByteArray said = standardErrorOf([&] { status = SVM::fitSvr(X, y, p, m); });
+        QVERIFY2(status == ResultOk, qPrintable(m.message));
+        QVERIFY(m.yCV.is_finite());
+        int named = m.warning.contains(QStringLiteral("the model of all calibration samples")) ? 1 : 0;
+        if (m.warning.contains(QStringLiteral("segments 1, 2")))
+            named += 2;
+        else if (m.warning.contains(QStringLiteral("segment 1")) || m.warning.contains(QStringLiteral("segment 2")))
+            named += 1;
+        QVERIFY2(limitWarnings(said) > 0, said.constData());
+        QCOMPARE(named, limitWarnings(said));
+
+        SVM::GridSearchParameters g;
+        g.svm = p;
+        g.svm.threads = 1;
+        g.cStart = g.cEnd = std::log10(0.5);   // nu
+        g.gammaStart = -3;
+        g.gammaEnd = -2;
+        g.gammaStep = 1;
+
+        SVM::SVR_GridSearch grid;
+        said = standardErrorOf([&] { status = SVM::gridSearch(X, y, g, grid); });
+        QVERIFY2(status == ResultOk, qPrintable(grid.message));
+        QVERIFY(grid.scores.is_finite());
+        QCOMPARE(grid.limited.n_rows, arma::uword(1));
+        QCOMPARE(grid.limited.n_cols, arma::uword(2));
+        QCOMPARE(int(arma::accu(grid.limited)), limitWarnings(said));
+        QVERIFY2(grid.limited(0, 0) > 0, said.constData());
+        QCOMPARE(grid.limited(0, 1), arma::uword(0));
+        QVERIFY2(grid.warning.contains(QStringLiteral("at 1 of the 2 grid points (nu 0.5 and gamma 0.001)")),
+                 qPrintable(grid.warning));
     }
 
     // Responses of extreme magnitude: MLR's and PLS's fits scale with y and

@@ -14,6 +14,7 @@
 #include <memory>
 
 #include "ModelingFixtures.h"
+#include "algorithms/models/Gfun.h"
 #include "algorithms/models/ModelStatistics.h"
 #include "algorithms/svm/Svm.h"
 #include "modeling/GridSearchDialog_SVC.h"
@@ -26,6 +27,7 @@
 #include "nodes/plot/NodeMatrixRowSetPlot.h"
 #include "params/PreciseDoubleSpinBox.h"
 #include "plot2d/view/MdiChildMatrixPlot.h"
+#include "support/NirSets.h"
 #include "support/RunDisturbance.h"
 
 using namespace KVB::Interfaces;
@@ -75,6 +77,7 @@ private slots:
     void cancelStopsTheSearch();
     void runnerShowsTheSearchProgress();
     void searchWithThePlotWindowOpen();
+    void pointsAtTheIterationLimitAreMarked();
 };
 
 void TestGridSearch::fillsTheGridAndHandsBackTheBest()
@@ -384,6 +387,81 @@ void TestGridSearch::searchWithThePlotWindowOpen()
     QCOMPARE(scores(grid.resultModel()), quiet);
     QCOMPARE(gui.runs, 1);
     QCOMPARE(gui.offThread.load(), 0);
+}
+
+// nu-SVR at C 2e12 on 20 octane samples in two segments: at gamma 0.1
+// libsvm stops at its iteration limit in a segment, at 1 it converges. The
+// search succeeds; the grid points where it stopped short are shown on
+// their own background with a tip that says so, the others as ever, and
+// the runner's last line names them.
+void TestGridSearch::pointsAtTheIterationLimitAreMarked()
+{
+    arma::mat spectra;
+    arma::vec octane;
+    QVERIFY(TestSupport::loadGasolineSpectra(spectra, nullptr, &octane));
+    std::vector<arma::uword> rows;
+    for (arma::uword i = 0; i < 60 && rows.size() < 20; ++i)
+        if (i % 4 != 0)
+            rows.push_back(i);
+    const arma::uvec picked(rows);
+    std::unique_ptr<NodeMatrix> matrix(modelingMatrix(spectra.rows(picked), arma::mat(octane.elem(picked))));
+    SvmGridSetup setup;
+    setup.training = matrix.get();
+    setup.yName = QStringLiteral("y1");
+    setup.parameter = KVB::SVM::defaultParameter();
+    setup.parameter.svm_type = NU_SVR;
+    setup.parameter.C = 2e12;
+    setup.parameter.eps = 0.001;
+    KVB::Gfun::makeCVindex(KVB::CV_Blocks, 2, 1, 20, setup.cvIndex);
+    GridSearchDialog_SVR grid(setup);
+    grid.cStartEdit()->setText(QStringLiteral("-0.301"));   // nu 0.500035
+    grid.cEndEdit()->setText(QStringLiteral("-0.301"));
+    grid.gammaStartEdit()->setText(QStringLiteral("-1"));
+    grid.gammaEndEdit()->setText(QStringLiteral("0"));
+    grid.gammaLevelsSpin()->setValue(2);
+    QString lastLine;
+    struct ShowWatch : QObject
+    {
+        std::function<void(GridSearchRunner*)> seen;
+        bool eventFilter(QObject* o, QEvent* e) override
+        {
+            if (e->type() == QEvent::Show)
+                if (auto* runner = qobject_cast<GridSearchRunner*>(o))
+                    seen(runner);
+            return false;
+        }
+    } watch;
+    watch.seen = [&](GridSearchRunner* runner) {
+        connect(runner, &QDialog::finished, this, [&, runner] {
+            QAbstractItemModel* lines = runner->findChild<QListView*>(QStringLiteral("listViewMsg"))->model();
+            if (lines->rowCount() > 0)
+                lastLine = lines->index(lines->rowCount() - 1, 0).data().toString();
+        });
+    };
+    qApp->installEventFilter(&watch);
+    BoxReply none(QMessageBox::Ok);
+    grid.startButton()->click();
+    qApp->removeEventFilter(&watch);
+    QVERIFY2(none.texts.isEmpty(), qPrintable(none.texts.join(QLatin1Char('\n'))));
+    QVERIFY(grid.bestButton()->isEnabled());
+    QStandardItemModel* model = grid.resultModel();
+    QCOMPARE(model->rowCount(), 4);
+    QCOMPARE(model->item(2, 0)->text(), QStringLiteral("0.1"));
+    QCOMPARE(model->item(3, 0)->text(), QStringLiteral("1"));
+    // The one nu level: column 2.
+    for (int c = 2; c < model->columnCount(); ++c) {
+        const QStandardItem* stopped = model->item(2, c);
+        QVERIFY2(stopped->toolTip().startsWith(QStringLiteral("libsvm stopped at its iteration limit in ")),
+                 qPrintable(stopped->toolTip()));
+        QCOMPARE(stopped->background().color(), QColor(255, 204, 153));
+        QVERIFY(std::isfinite(stopped->data(Qt::DisplayRole).toDouble()));
+        const QStandardItem* converged = model->item(3, c);
+        QVERIFY(converged->toolTip().isEmpty());
+        QCOMPARE(converged->background().style(), Qt::NoBrush);
+    }
+    QVERIFY2(lastLine.startsWith(QStringLiteral("libsvm stopped at its iteration limit")), qPrintable(lastLine));
+    QVERIFY2(lastLine.contains(QStringLiteral("at 1 of the 2 grid points (nu 0.500035 and gamma 0.1)")),
+             qPrintable(lastLine));
 }
 
 QTEST_MAIN(TestGridSearch)

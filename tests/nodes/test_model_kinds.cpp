@@ -29,6 +29,7 @@
 #include "nodes/models/NodeModelX.h"
 #include "nodes/models/NodeCommandModelPLS.h"
 #include "nodes/models/NodeCommandModelSIMCA.h"
+#include "nodes/models/NodeCommandModelSVR.h"
 #include "nodes/models/NodeModelPCA.h"
 #include "nodes/models/NodeModelPLS.h"
 #include "nodes/models/NodeModelSIMCA.h"
@@ -514,6 +515,79 @@ private slots:
         QVERIFY(!out);
     }
 
+    // A fit that stops at its iteration limit is kept and says so: the
+    // command warns (its name, then why) and the model's information text,
+    // which a project file keeps, names what stopped there (in English as
+    // stored; the information pane shows it in the interface's language);
+    // a fit that finished says nothing and shows nothing. K-means after one pass; linear nu-SVR
+    // of the octane numbers on the spectra times 100 at C 1e9 (C 1e13 on
+    // the spectra, where libsvm stops at its limit), and epsilon-SVR, which
+    // converges.
+    void fitsAtTheIterationLimitSaySo_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("limited");
+        QTest::newRow("K-means, 1 pass") << "K-means" << true;
+        QTest::newRow("K-means, converged") << "K-means" << false;
+        QTest::newRow("linear nu-SVR, C 1e13") << "SVR" << true;
+        QTest::newRow("epsilon-SVR, C 10") << "SVR" << false;
+    }
+    void fitsAtTheIterationLimitSaySo()
+    {
+        QFETCH(QString, kind);
+        QFETCH(bool, limited);
+        std::unique_ptr<NodeCommandModel> cmd;
+        std::unique_ptr<NodeMatrix> data(qobject_cast<NodeMatrix*>(m_data->Clone()));
+        QString why, shown;
+        if (kind == QLatin1String("K-means")) {
+            auto* c = new NodeCommandModelKMeans();
+            cmd.reset(c);
+            QVERIFY(c->setParm({}, 4, limited ? 1 : 300, 1, false, {}, false, false, 1, 100, {}, 0, 2,
+                               CDataPretreat::CenterMean, CDataPretreat::ScaleNone));
+            why = QStringLiteral("K-means stopped at its maximum number of iterations (1) before the clusters "
+                                 "settled: samples still changed clusters on the last pass. A larger maximum lets it "
+                                 "finish.");
+            shown = QStringLiteral("Stopped at the iteration limit: Iterations 1");
+        } else {
+            auto* c = new NodeCommandModelSVR();
+            cmd.reset(c);
+            svm_parameter p = kindsSvm(limited ? NU_SVR : EPSILON_SVR, 0.05, limited ? 1e9 : 10);
+            p.kernel_type = limited ? LINEAR : RBF;
+            QVERIFY(c->setParm(p, CV_Blocks, CV_Y_Original, 0, 1, {}, {}, {}, CDataPretreat::CenterMean,
+                               CDataPretreat::ScaleNone));
+            if (limited)
+                QVERIFY(data->setMat(*m_data->getMat() * 100.0));
+            why = QStringLiteral("libsvm stopped at its iteration limit before its stopping tolerance was met, in "
+                                 "the model of all calibration samples: such a model is where the solver stopped, "
+                                 "not its optimum. A smaller C or a larger tolerance lets it finish.");
+            shown = QStringLiteral("Stopped at the iteration limit: Model of all calibration samples");
+        }
+        QSignalSpy messages(cmd.get(), &NodeBase::reportMsg);
+        NodeBase* out = nullptr;
+        QCOMPARE(cmd->Apply2Matrix(out, data.get(), {}, false, KVB_OrvaneDLL_Control_Data()), 0);
+        QVERIFY(out);
+        NodeProject project;
+        project.PushBackChildNode(out);
+        QStringList warnings;
+        for (const QList<QVariant>& m : messages) {
+            const auto msg = m.first().value<QSharedPointer<Msg>>();
+            if (msg && msg->type() == 1)
+                warnings << msg->text();
+        }
+        QCOMPARE(warnings, limited ? QStringList{cmd->GetName() + QStringLiteral(": ") + why} : QStringList());
+        QCOMPARE(out->GetDescription(), limited ? shown : QString());
+
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("limit.lmx"));
+        QVERIFY(ProjectFile::save(&project, path).ok());
+        ProjectFile::Result r;
+        std::unique_ptr<NodeProject> back = ProjectFile::read(path, &r);
+        QVERIFY2(back, qPrintable(r.message));
+        const NodeBase* again = back->GetSubNode(out->GetNodeType());
+        QVERIFY(again);
+        QCOMPARE(again->GetDescription(), limited ? shown : QString());
+    }
+
     // A K-means model of the Mahalanobis distance as an earlier version
     // saved it, without the weights of its training samples: it opens, and
     // applying it says why it cannot be; with only part of them the file
@@ -722,6 +796,73 @@ private slots:
         // New samples lie at distances of their own, not all at 0.
         QVERIFY(afterDistances.is_finite());
         QVERIFY(arma::all(arma::vectorise(afterDistances) > 0.0));
+    }
+
+    // The point a K-means model takes its distances from, as a file holds
+    // it: one of another length or not finite would measure new samples
+    // from elsewhere than the samples clustered, and the model is refused
+    // naming it; the whole model predicts its own samples where the fit put
+    // them, whatever the centring. (A model of an earlier version holds
+    // none and measures from its centre: kmeansFileWithoutItsWeights.)
+    void kmeansOriginCheckedWhenRead_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("whole") << "" << "";
+        QTest::newRow("one variable short") << "short"
+                                            << "its stored \"Origin\" does not fit its 401 variables";
+        QTest::newRow("not finite") << "nan" << "its stored \"Origin\" holds values that are not finite";
+    }
+    void kmeansOriginCheckedWhenRead()
+    {
+        QFETCH(QString, change);
+        QFETCH(QString, reason);
+        std::unique_ptr<NodeCommandModelKMeans> cmd(NodeCommandModelKMeans::createDefaultNode(nullptr));
+        auto p = cmd->parms();
+        p.center = CDataPretreat::CenterMean;
+        QVERIFY(cmd->setParms(p));
+        NodeBase* out = nullptr;
+        QCOMPARE(cmd->Apply2Matrix(out, m_data.get(), {}, false, KVB_OrvaneDLL_Control_Data()), 0);
+        std::unique_ptr<NodeBase> model(out);
+        const NodeMatrix* fitted = qobject_cast<NodeModelX*>(out)->findResult(NodeType::FolderResults,
+                                                                              QStringLiteral("Cluster"));
+        QVERIFY(fitted);
+        QDomDocument doc;
+        QDomElement content = doc.createElement(QStringLiteral("Content"));
+        model->Save2XML_Content(doc, content);
+        QDomElement origin;
+        QDomElement state = content.firstChildElement(QStringLiteral("KeptModel"));
+        for (QDomElement v = state.firstChildElement(QStringLiteral("Value")); !v.isNull();
+             v = v.nextSiblingElement(QStringLiteral("Value")))
+            if (v.attribute(QStringLiteral("key")) == QLatin1String("Origin"))
+                origin = v;
+        QVERIFY(!origin.isNull());
+        arma::mat o = XMLIO::readMatrix(origin, QStringLiteral("M"));
+        QCOMPARE(o.n_cols, m_data->getMat()->n_cols);
+        if (change == QLatin1String("short"))
+            o.shed_col(0);
+        else if (change == QLatin1String("nan"))
+            o(0, 7) = arma::datum::nan;
+        origin.removeChild(origin.firstChildElement(QStringLiteral("M")));
+        XMLIO::saveMatrix(doc, origin, QStringLiteral("M"), o);
+
+        NodeModelKMeans reader;
+        QString refusal;
+        try {
+            reader.ReadFromXML_Content(content);
+        } catch (const FileFormatError& e) {
+            refusal = QString::fromStdString(e.what());
+        }
+        if (!reason.isEmpty()) {
+            QVERIFY2(refusal.contains(QStringLiteral("the K-means model is incomplete: ") + reason), qPrintable(refusal));
+            return;
+        }
+        QVERIFY2(refusal.isEmpty(), qPrintable(refusal));
+        arma::uvec labels;
+        arma::mat distances;
+        QString message;
+        QCOMPARE(reader.predictClusters(*m_data->getMat(), labels, distances, message), 0);
+        QVERIFY(arma::approx_equal(arma::conv_to<arma::mat>::from(labels) + 1.0, *fitted->getMat(), "absdiff", 0.0));
     }
 
     // Samples all alike give the standardized and Mahalanobis distances no

@@ -2454,10 +2454,9 @@ ZH_IN.update({
         "所有样本都相同：该距离度量的权重取自样本之间的差异，而样本之间没有差异。",
     ("KVB::KMeans",
      "The samples differ by little more than the rounding of their values: the Mahalanobis distance takes its weights "
-     "from how they differ and would weigh that rounding, which no centroid can resolve. Centre the samples to "
-     "cluster them."):
+     "from how they differ and would weigh that rounding, which no centroid can resolve."):
         "样本之间的差异几乎只是数值的舍入误差：马氏距离的权重取自样本之间的差异，会对这些舍入误差加权，"
-        "而任何聚类中心都无法分辨它们。请先对样本进行中心化再聚类。",
+        "而任何聚类中心都无法分辨它们。",
 })
 
 # How data were made, and what new samples go through before a model.
@@ -2695,4 +2694,50 @@ ZH.update({
         "数据与模型不匹配！样本含有的是项目中模型所用变量以外的变量：模型的 %2 中有 %1 个不在样本的 %3 中（第一个：%4）。",
     "The data hold other variables of the project than this step was made on: %1 of its %2 are not among their %3 (the first: %4).":
         "数据含有的是项目中此步骤所基于变量以外的变量：其 %2 中有 %1 个不在数据的 %3 中（第一个：%4）。",
+})
+
+# Fits that stop at their iteration limit, nu-SVR refused where libsvm cannot
+# resolve C or fits worse than the median of y.
+ZH.update({
+    "K-means stopped at its maximum number of iterations (%1) before the clusters settled: samples still changed "
+    "clusters on the last pass. A larger maximum lets it finish.":
+        "K-means 在聚类稳定之前已达到最大迭代次数（%1）：最后一轮仍有样本改变所属的类。增大最大迭代次数即可使其完成。",
+    "nu-SVR cannot fit y with C = %1: its coefficients, which sum to C nu times the number of samples, are held only "
+    "to about C nu 2^-53 each, which moves its predictions by more than the whole range of y. Choose a smaller C.":
+        "nu-SVR 无法在 C = %1 时拟合 y：其系数之和为 C 乘以 nu 再乘以样本数，每个系数只能精确到约 C nu 2^-53，"
+        "由此引起的预测值变化超过了 y 的整个范围。请选择较小的 C。",
+    "The SVR model fits its calibration samples worse than the median of y alone: in the loss it minimises, its "
+    "residuals cost %1 times the median's, and its optimum costs no more than the median's.":
+        "该 SVR 模型对其校正集样本的拟合比仅用 y 的中位数还差：按其所最小化的损失计，其残差的损失是中位数的 %1 倍，"
+        "而其最优解的损失不会超过中位数的损失。",
+    "The SVR model fits its calibration samples worse than the median of y alone, in the loss it minimises, and its "
+    "optimum fits them no worse.":
+        "按其所最小化的损失计，该 SVR 模型对其校正集样本的拟合比仅用 y 的中位数还差，而其最优解的拟合不会更差。",
+    "libsvm stopped at its iteration limit, its solution at C = %1 lost to rounding or unfinished; choose a smaller "
+    "C.":
+        "libsvm 已在达到迭代上限时停止，其在 C = %1 时的解因舍入而失真或尚未完成；请选择较小的 C。",
+    "libsvm's solution at C = %1 is lost to rounding; choose a smaller C.":
+        "libsvm 在 C = %1 时的解因舍入而失真；请选择较小的 C。",
+    "the model of all calibration samples": "全部校正样本的模型",
+    "Stopped at the iteration limit:": "在迭代上限处停止：",
+    "Cross-validation segment %1": "交叉验证第 %1 段",
+    "Iterations %1": "迭代次数 %1",
+    "cross-validation segment %1": "交叉验证第 %1 段",
+    "cross-validation segments %1": "交叉验证第 %1 段",
+    "%1 and %2": "%1 和 %2",
+    "libsvm stopped at its iteration limit before its stopping tolerance was met, in %1: such a model is where the "
+    "solver stopped, not its optimum. A smaller C or a larger tolerance lets it finish.":
+        "libsvm 在 %1 中于满足停止容差之前达到迭代上限而停止：这样的模型只是求解器停下时的结果，而非其最优解。"
+        "较小的 C 或较大的容差可使其完成。",
+    "%1 (log10 C (or nu) %2, log10 gamma %3, cross-validation segment %4)":
+        "%1（log10 C（或 nu）%2，log10 gamma %3，交叉验证第 %4 段）",
+    "%1 %2 and gamma %3": "%1 %2 与 gamma %3",
+    "libsvm stopped at its iteration limit before its stopping tolerance was met, at %1 of the %2 grid points (%3): "
+    "their scores are those of models where the solver stopped, not of its optimum. A smaller C or a larger "
+    "tolerance lets it finish.":
+        "libsvm 在 %2 个网格点中的 %1 个（%3）于满足停止容差之前达到迭代上限而停止：这些网格点的得分来自求解器"
+        "停下时的模型，而非其最优解。较小的 C 或较大的容差可使其完成。",
+    "libsvm stopped at its iteration limit in %1 of the cross-validation trainings of this grid point: its score is "
+    "that of models where the solver stopped, not of its optimum.":
+        "在此网格点的交叉验证训练中，libsvm 有 %1 次达到迭代上限而停止：其得分来自求解器停下时的模型，而非其最优解。",
 })

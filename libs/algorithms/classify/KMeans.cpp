@@ -29,7 +29,67 @@ struct KmRun
     arma::mat D;
     int iterations = 0;
     bool converged = false;
+    // Where the run was asked to follow them: the rows whose mean each
+    // centroid was last set to (empty while it is still its start).
+    std::vector<arma::uvec> sources;
 };
+
+// Whether a shift of all samples by one point leaves the measure's
+// distances as they are (those of the differences of two samples).
+bool kmShiftInvariant(Gfun::Distance_Type type)
+{
+    switch (type) {
+    case Gfun::Euclidean:
+    case Gfun::SquaredEuclidean:
+    case Gfun::StandardizedEuclidean:
+    case Gfun::Mahalanobis:
+    case Gfun::CityBlock:
+    case Gfun::Minkowski:
+    case Gfun::Chebychev:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// The point the distances of such a measure are taken from: in each column
+// the value nearest 0 where all its values share a sign, else 0. A sample's
+// difference from it lies between 0 and the sample's own value, so that it
+// is rounded by at most half an ulp of that value: no sample loses a digit
+// (a far sample drew the mean some 1e12 away from gasoline spectra, which
+// centred by it kept four of their sixteen digits), and an offset common
+// to all samples (spectra shifted by 1e9) is taken off exactly.
+arma::rowvec kmOrigin(const arma::mat& X)
+{
+    arma::rowvec origin(X.n_cols, arma::fill::zeros);
+    for (arma::uword j = 0; j < X.n_cols; ++j) {
+        const double lo = X.col(j).min(), hi = X.col(j).max();
+        origin[j] = lo >= 0.0 ? lo : (hi <= 0.0 ? hi : 0.0);
+    }
+    return origin;
+}
+
+// The rows of X in the space the distances are taken in: (X - origin) .*
+// factor, as CenterScaler::apply with origin as its centre.
+arma::mat kmMeasured(const arma::mat& X, const arma::rowvec& origin, const arma::rowvec& factor)
+{
+    arma::mat W = X;
+    W.each_row() -= origin;
+    W.each_row() %= factor;
+    return W;
+}
+
+// Rows of that space in the samples' units (a column of factor 0 gives the
+// origin), as CenterScaler::unapply.
+arma::mat kmOriginal(const arma::mat& W, const arma::rowvec& origin, const arma::rowvec& factor)
+{
+    arma::rowvec inverse = factor;
+    inverse.transform([](double f) { return f != 0.0 ? 1.0 / f : 0.0; });
+    arma::mat X = W;
+    X.each_row() %= inverse;
+    X.each_row() += origin;
+    return X;
+}
 
 // Every sample to its nearest centroid: ties go to the lower cluster, and a
 // NaN distance loses to any number.
@@ -141,14 +201,17 @@ double kmRoundingUnderMetric(const arma::mat& Xp, const Gfun::DistanceMetric& me
     return largest;
 }
 
-// Lloyd iterations from the centroids C (preprocessed space), the
-// standardized and Mahalanobis distances under the metric of the fit. A
-// centroid whose members' mean lies within rounding of it stays where it
-// is: once no centroid moves beyond rounding, the next assignment is the
-// last one and the run has converged.
+// Lloyd iterations from the centroids C (the space the distances are
+// taken in), the standardized and Mahalanobis distances under the metric of
+// the fit. A centroid whose members' mean lies within rounding of it stays
+// where it is: once no centroid moves beyond rounding, the next assignment
+// is the last one and the run has converged. Given one entry per centroid,
+// `sources` is followed into run.sources (the rows whose mean each centroid
+// was last set to).
 Result kmLloyd(const arma::mat& Xp, arma::mat C, const KMeansParameters& p, const Gfun::DistanceMetric& metric,
-               const ComputeContext& ctx, KmRun& run)
+               const ComputeContext& ctx, KmRun& run, std::vector<arma::uvec> sources = {})
 {
+    const bool follow = sources.size() == C.n_rows;
     const arma::uword n = Xp.n_rows, k = C.n_rows;
     arma::uvec labels(n);
     labels.fill(k);   // nothing assigned yet
@@ -177,8 +240,11 @@ Result kmLloyd(const arma::mat& Xp, arma::mat C, const KMeansParameters& p, cons
                 continue;
             const arma::rowvec mean = kmMean(Xp, members);
             const double before = double(arma::accu(previous == c));
-            if (kmMovedBeyondRounding(C.row(c), mean, Xp, members, double(members.n_elem) + before))
+            if (kmMovedBeyondRounding(C.row(c), mean, Xp, members, double(members.n_elem) + before)) {
                 C.row(c) = mean;
+                if (follow)
+                    sources[c] = members;
+            }
         }
     }
     if (!run.converged) {
@@ -201,13 +267,17 @@ Result kmLloyd(const arma::mat& Xp, arma::mat C, const KMeansParameters& p, cons
             const auto filled = kmFillEmpty(D, labels);
             if (filled.empty() || round == k)
                 break;
-            for (const auto& [c, i] : filled)
+            for (const auto& [c, i] : filled) {
                 C.row(c) = Xp.row(i);
+                if (follow)
+                    sources[c] = arma::uvec{i};
+            }
         }
     }
     run.C = C;
     run.labels = labels;
     run.D = D;
+    run.sources = std::move(sources);
     run.iterations = it + (run.converged ? 1 : 0);
     return ResultOk;
 }
@@ -221,7 +291,9 @@ double kmWithin(const KmRun& run)
     return s;
 }
 
-arma::mat kmRandomStart(const arma::mat& Xp, arma::uword k, std::mt19937& rng)
+// k distinct rows drawn with rng; `picked`, when given, gets their indices.
+arma::mat kmRandomStart(const arma::mat& Xp, arma::uword k, std::mt19937& rng,
+                        std::vector<arma::uword>* picked = nullptr)
 {
     std::vector<arma::uword> idx(Xp.n_rows);
     std::iota(idx.begin(), idx.end(), 0);
@@ -233,6 +305,8 @@ arma::mat kmRandomStart(const arma::mat& Xp, arma::uword k, std::mt19937& rng)
     arma::mat C(k, Xp.n_cols);
     for (arma::uword i = 0; i < k; ++i)
         C.row(i) = Xp.row(idx[i]);
+    if (picked)
+        picked->assign(idx.begin(), idx.begin() + std::ptrdiff_t(k));
     return C;
 }
 
@@ -333,7 +407,12 @@ Result fitKMeans(const arma::mat& X, const KMeansParameters& params, KMeansResul
         CDataPretreat::CenterScaler xs;
         if (xs.fit(X, params.center, params.scale, params.xWeights, msg) != ResultOk)
             return fail(msg);
-        const arma::mat Xp = xs.apply(X);
+        // The samples as the distances take them: preprocessed, and for a
+        // measure that a shift does not change, taken from kmOrigin rather
+        // than from the centre (the clusters are those of any centring, to
+        // the last bit, and no sample loses digits to a centre far from it).
+        const arma::rowvec origin = kmShiftInvariant(params.distance) ? kmOrigin(X) : xs.center();
+        const arma::mat Xp = kmMeasured(X, origin, xs.factor());
         // The variables' weights of the standardized and Mahalanobis
         // distances: those of the samples clustered, for every run of the fit
         // and for new samples.
@@ -348,13 +427,15 @@ Result fitKMeans(const arma::mat& X, const KMeansParameters& params, KMeansResul
                     "KVB::KMeans", "The samples are all alike: the distance measure takes its weights from how they "
                                    "differ and finds none."));
             // A tenth of the spread along a direction is far more than any
-            // real data give (spectra shifted by 1e9 give about a hundredth)
-            // and far less than samples a few ulps apart (ten and more).
+            // real data give (spectra shifted by 1e9 gave about a hundredth
+            // centred) and far less than samples a few ulps apart (ten and
+            // more, where they were taken as they are; from their origin,
+            // the Mahalanobis distance takes them in their own range).
             if (params.distance == Gfun::Mahalanobis && !(kmRoundingUnderMetric(Xp, metric) <= 0.1))
                 return fail(QCoreApplication::translate(
                     "KVB::KMeans", "The samples differ by little more than the rounding of their values: the "
                                    "Mahalanobis distance takes its weights from how they differ and would weigh that "
-                                   "rounding, which no centroid can resolve. Centre the samples to cluster them."));
+                                   "rounding, which no centroid can resolve."));
         }
         std::mt19937 rng(params.seed);
         // Steps: each run of the refined start on its sub-sample and on the
@@ -364,7 +445,10 @@ Result fitKMeans(const arma::mat& X, const KMeansParameters& params, KMeansResul
         StepProgress progress(params.progress, params.progressContext,
                               (refined ? 2 * std::max(1, params.runningTimes) : 0) + 1 + (kStart > arma::uword(k) ? 1 : 0));
         progress.step(QCoreApplication::translate("KVB::KMeans", "Clustering"), 0);
-        arma::mat C;
+        // The start, and the same centroids in the samples' units: a
+        // centroid is reported as the mean of the samples it was last set
+        // to, taken in their units, or as its start where it never moved.
+        arma::mat C, startOriginal;
         if (params.useInitialCentroids) {
             if (params.initialCentroids.n_rows != kStart || params.initialCentroids.n_cols != X.n_cols)
                 return fail(
@@ -373,20 +457,25 @@ Result fitKMeans(const arma::mat& X, const KMeansParameters& params, KMeansResul
                         .arg(X.n_cols));
             if (cluCheckFinite(params.initialCentroids, msg) != ResultOk)
                 return fail(QCoreApplication::translate("KVB::KMeans", "Initial centroids: %1").arg(msg));
-            C = xs.apply(params.initialCentroids);
+            C = kmMeasured(params.initialCentroids, origin, xs.factor());
+            startOriginal = params.initialCentroids;
         } else if (params.refinedStart) {
             const Result r = kmRefinedStart(Xp, kStart, params, metric, ctx, rng, progress, C);
             if (r != ResultOk)
                 return fail(r == ResultCancelled ? cancelledMessage() : result.message, r);
+            startOriginal = kmOriginal(C, origin, xs.factor());
         } else {
-            C = kmRandomStart(Xp, kStart, rng);
+            std::vector<arma::uword> picked;
+            C = kmRandomStart(Xp, kStart, rng, &picked);
+            startOriginal = X.rows(arma::uvec(picked));
         }
         KmRun run;
-        Result r = kmLloyd(Xp, C, params, metric, ctx, run);
+        Result r = kmLloyd(Xp, C, params, metric, ctx, run, std::vector<arma::uvec>(kStart));
         progress.step(QCoreApplication::translate("KVB::KMeans", "Clustering of all samples"));
         if (r == ResultOk && kStart > arma::uword(k)) {
             // Merge the two nearest centroids (weighted by their sizes) until k remain.
             arma::mat Cm = run.C;
+            std::vector<arma::uvec> sources = run.sources;
             arma::vec sizes(kStart);
             for (arma::uword c = 0; c < kStart; ++c)
                 sizes[c] = double(arma::accu(run.labels == c));
@@ -405,18 +494,26 @@ Result fitKMeans(const arma::mat& X, const KMeansParameters& params, KMeansResul
                 sizes[a] = sa + sb;
                 Cm.shed_row(b);
                 sizes.shed_row(b);
+                sources[a].reset();
+                sources.erase(sources.begin() + std::ptrdiff_t(b));
+                startOriginal.row(a) = kmOriginal(merged, origin, xs.factor());
+                startOriginal.shed_row(b);
             }
             if (r == ResultOk)
-                r = kmLloyd(Xp, Cm, params, metric, ctx, run);
+                r = kmLloyd(Xp, Cm, params, metric, ctx, run, std::move(sources));
             progress.step(QCoreApplication::translate("KVB::KMeans", "Clustering from the merged centroids"));
         }
         if (r != ResultOk)
             return fail(r == ResultCancelled ? cancelledMessage() : result.message, r);
         result.xScaler = xs;
+        result.origin = origin;
         result.metric = std::move(metric);
         result.labels = run.labels;
         result.centroidsPreprocessed = run.C;
-        result.centroids = xs.unapply(run.C);
+        result.centroids = startOriginal;
+        for (arma::uword c = 0; c < run.C.n_rows; ++c)
+            if (!run.sources[c].is_empty())
+                result.centroids.row(c) = kmMean(X, run.sources[c]);
         result.distances = run.D;
         result.clusterSizes.set_size(k);
         result.withinSum.set_size(k);
@@ -432,6 +529,12 @@ Result fitKMeans(const arma::mat& X, const KMeansParameters& params, KMeansResul
         result.converged = run.converged;
         result.parameters = params;
         result.message.clear();
+        if (!run.converged)
+            result.warning = QCoreApplication::translate(
+                                 "KVB::KMeans", "K-means stopped at its maximum number of iterations (%1) before "
+                                                "the clusters settled: samples still changed clusters on the last "
+                                                "pass. A larger maximum lets it finish.")
+                                 .arg(params.maxIterations);
         return result.status = ResultOk;
     });
 }
@@ -453,7 +556,12 @@ Result predictKMeans(const KMeansResult& model, const arma::mat& Xnew, arma::uve
         return ResultError;
     const ComputeContext ctx{model.parameters.threads, model.parameters.control, &message};
     return ctx.guarded([&]() -> Result {
-        const Result r = cluCrossDistances(model.xScaler.apply(Xnew), model.centroidsPreprocessed,
+        // Measured as the samples clustered were; a model without an
+        // origin took them from its centre.
+        const arma::mat Q = model.origin.n_elem == Xnew.n_cols
+                                ? kmMeasured(Xnew, model.origin, model.xScaler.factor())
+                                : model.xScaler.apply(Xnew);
+        const Result r = cluCrossDistances(Q, model.centroidsPreprocessed,
                                            model.parameters.distance, model.parameters.P, model.metric, ctx,
                                            distances);
         if (r != ResultOk)

@@ -52,6 +52,18 @@ struct KMeansParameters
 // A run that reaches maxIterations first assigns the samples once more to
 // the centroids it returns: labels, distances and within sums are always
 // those of the returned centroids.
+// The Euclidean, squared Euclidean, standardized Euclidean, Mahalanobis,
+// city-block, Minkowski and Chebychev distances do not change with a shift
+// of the data: they are taken of the preprocessed samples shifted to a
+// point of their own (in each column the value nearest 0 where all its
+// values share a sign, else 0), from which no sample's difference loses a
+// digit, whatever the centring. So the centring does not change their
+// clusters, to the last bit, and one sample far from the rest (a spectrum
+// times 1e14, which draws the mean some 1e12 away from the others) leaves
+// the others their digits. The other measures depend on the centring and
+// take the samples centred. A centroid is reported in the samples' units
+// as the mean of the samples it was last set to, taken in those units (its
+// start where it never moved).
 // Without initial centroids or refined start, k distinct samples drawn
 // with the seed start it. The standardized Euclidean and Mahalanobis
 // distances weigh the variables by the samples clustered (preprocessed),
@@ -59,8 +71,9 @@ struct KMeansParameters
 // and for new samples: the model keeps that metric; samples all alike,
 // which give it no weight, are refused, and so, under the Mahalanobis
 // distance, are samples that differ by little more than the rounding of
-// their values (a centroid's rounding is then a tenth or more of their
-// spread along a direction it weighs, and the passes never settle).
+// their values, as taken from their origin (a centroid's rounding is then
+// a tenth or more of their spread along a direction it weighs, and the
+// passes never settle).
 struct KMeansResult
 {
     Result status = ResultError;
@@ -68,8 +81,11 @@ struct KMeansResult
     CDataPretreat::CenterScaler xScaler;
     arma::uvec labels;                 // n: 0-based cluster of every sample
     arma::mat centroids;               // k x p, original units
-    arma::mat centroidsPreprocessed;   // k x p, in the preprocessed space
-    Gfun::DistanceMetric metric;       // standardized Euclidean, Mahalanobis: of the preprocessed samples
+    arma::mat centroidsPreprocessed;   // k x p, where the distances are taken: (x - origin) .* xScaler.factor()
+    arma::rowvec origin;               // p: see above (the centre for the measures a shift changes); a model
+                                       // without one takes the distances of xScaler.apply
+    QString warning;                   // why the clusters may not be final (the run stopped at maxIterations)
+    Gfun::DistanceMetric metric;       // standardized Euclidean, Mahalanobis: of the samples as measured
     arma::mat distances;               // n x k: distance of every sample to every centroid
     arma::uvec clusterSizes;           // k
     arma::vec withinSum;               // k: sum of the members' distances to their centroid

@@ -1,11 +1,13 @@
 #include "algorithms/svm/Svm.h"
 
 #include <QCoreApplication>
+#include <QStringList>
 
 #include <atomic>
 #include <cmath>
 #include <mutex>
 #include <new>
+#include <vector>
 
 #include "algorithms/ResultText.h"
 #include "algorithms/models/Gfun.h"
@@ -70,9 +72,11 @@ struct SvmAccess
     // Trains on the rows of Xp (preprocessed) and y, the problem solved in
     // units of y / 2^yExponent (responseExponent) and of rows that a linear
     // kernel takes in range (kernelExponent); message set on failure.
+    // reachedLimit tells whether libsvm stopped at its iteration limit.
     static std::shared_ptr<SvmModel> train(const arma::mat& Xp, const arma::vec& y, const svm_parameter& param,
-                                           int yExponent, QString& message)
+                                           int yExponent, QString& message, bool& reachedLimit)
     {
+        reachedLimit = false;
         ProblemScale sc{yExponent, kernelExponent(Xp, param.kernel_type)};
         svm_parameter p;
         if (!trainingExponent(param, yExponent, sc.x, Xp.n_rows, y.is_empty() ? 0.0 : arma::abs(y).max(), sc.y)
@@ -101,17 +105,37 @@ struct SvmAccess
                           .arg(QString::fromUtf8(err));
             return nullptr;
         }
-        m->m_model = svm_train(&prob, &p);
+        // nu-SVR whose coefficients cannot be resolved within y's range
+        // would run to libsvm's iteration limit (seconds) for a model worse
+        // than a constant.
+        if (p.svm_type == NU_SVR) {
+            const arma::vec norms = arma::sum(arma::square(Xp), 1) * std::ldexp(1.0, -2 * sc.x);
+            const arma::vec ys(m->m_y.data(), m->m_y.size(), false, true);
+            if (!nuSvrResolvable(p, kernelScale(p, norms.min(), norms.max()), ys.max() - ys.min())) {
+                message = nuSvrUnresolvableMessage(param.C);
+                return nullptr;
+            }
+        }
+        {
+            SolverRuns runs;
+            m->m_model = svm_train(&prob, &p);
+            reachedLimit = runs.reachedLimit(prob, p);
+        }
         if (!m->m_model) {
             message = QCoreApplication::translate("KVB::SVM", "The SVM training failed.");
             return nullptr;
         }
         // A solver that overflowed leaves coefficients libsvm cannot
         // predict with (a classifier would still vote on NaN); one that
-        // lost its coefficients to rounding, a regression far from its
-        // optimum.
-        if (!modelIsFinite(m->m_model) || !regressionNearOptimum(m->m_model, prob, p)) {
+        // lost its coefficients to rounding, a regression worse than a
+        // constant.
+        if (!modelIsFinite(m->m_model)) {
             message = ModelStats::magnitudeMessage();
+            return nullptr;
+        }
+        const ConstantComparison constant = compareWithConstant(m->m_model, prob, p);
+        if (constant.worse) {
+            message = worseThanConstantMessage(constant, param.C, reachedLimit);
             return nullptr;
         }
         unscaleRows(m->m_model, param, sc);
@@ -125,6 +149,34 @@ struct SvmAccess
 };
 
 namespace {
+
+// Where libsvm stopped at its iteration limit: the model of all samples,
+// cross-validation segments (from 1, in order); empty where it did not.
+QString iterationLimitWarning(bool wholeSet, const std::vector<int>& segments)
+{
+    QStringList numbers;
+    for (const int s : segments)
+        numbers << QString::number(s);
+    QString where;
+    const QString whole = QCoreApplication::translate("KVB::SVM", "the model of all calibration samples");
+    const QString parts = numbers.size() == 1
+                              ? QCoreApplication::translate("KVB::SVM", "cross-validation segment %1").arg(numbers[0])
+                              : QCoreApplication::translate("KVB::SVM", "cross-validation segments %1")
+                                    .arg(numbers.join(QStringLiteral(", ")));
+    if (wholeSet && !numbers.isEmpty())
+        where = QCoreApplication::translate("KVB::SVM", "%1 and %2").arg(whole, parts);
+    else if (wholeSet)
+        where = whole;
+    else if (!numbers.isEmpty())
+        where = parts;
+    else
+        return QString();
+    return QCoreApplication::translate("KVB::SVM",
+                                       "libsvm stopped at its iteration limit before its stopping tolerance was met, "
+                                       "in %1: such a model is where the solver stopped, not its optimum. A smaller "
+                                       "C or a larger tolerance lets it finish.")
+        .arg(where);
+}
 
 double predictRow(const SvmModel& m, const arma::rowvec& x)
 {
@@ -171,7 +223,8 @@ Result fitImpl(const arma::mat& X, const arma::vec& y, const SvmParameters& para
     const QString wholeSet = QCoreApplication::translate("KVB::SVM", "Model of all calibration samples");
     progress.step(wholeSet, 0);
     const int yExponent = responseExponent(yy, params.svm.svm_type);
-    std::shared_ptr<SvmModel> model = SvmAccess::train(Xp, yy, params.svm, yExponent, msg);
+    bool wholeSetLimited = false;
+    std::shared_ptr<SvmModel> model = SvmAccess::train(Xp, yy, params.svm, yExponent, msg, wholeSetLimited);
     if (!model) {
         result.message = msg;
         return result.status = ResultError;
@@ -181,6 +234,7 @@ Result fitImpl(const arma::mat& X, const arma::vec& y, const SvmParameters& para
         result.yFit[i] = predictRow(*model, Xp.row(i));
     progress.step(wholeSet);
 
+    std::vector<char> segmentLimited(segments.size(), 0);
     if (!segments.empty()) {
         result.yCV.set_size(n);
         std::atomic<bool> cancelled{false};
@@ -199,8 +253,10 @@ Result fitImpl(const arma::mat& X, const arma::vec& y, const SvmParameters& para
                 CDataPretreat::CenterScaler sx;
                 QString m;
                 std::shared_ptr<SvmModel> part;
+                bool limited = false;
                 if (sx.fit(X.rows(in), params.center, params.scale, params.xWeights, m) == ResultOk)
-                    part = SvmAccess::train(sx.apply(X.rows(in)), yy.elem(in), params.svm, yExponent, m);
+                    part = SvmAccess::train(sx.apply(X.rows(in)), yy.elem(in), params.svm, yExponent, m, limited);
+                segmentLimited[size_t(s)] = limited ? 1 : 0;
                 if (!part) {
                     std::lock_guard<std::mutex> g(lock);
                     failure =
@@ -263,6 +319,11 @@ Result fitImpl(const arma::mat& X, const arma::vec& y, const SvmParameters& para
         result.supportVectorIndices[arma::uword(k)] = arma::uword(sm->sv_indices[k] - 1);
     result.xScaler = xs;
     result.model = std::move(model);
+    result.wholeSetAtLimit = wholeSetLimited;
+    for (size_t s = 0; s < segmentLimited.size(); ++s)
+        if (segmentLimited[s])
+            result.segmentsAtLimit.push_back(int(s + 1));
+    result.warning = iterationLimitWarning(result.wholeSetAtLimit, result.segmentsAtLimit);
     return result.status = ResultOk;
 }
 

@@ -45,13 +45,21 @@ namespace SVM {
 // its coefficients to C nu l, is solved in units of y divided further by
 // a power of two where C in y's units would overflow that sum, so that a
 // C up to the largest double trains as with epsilon-SVR. A trained model
-// whose coefficients are not finite, or a regression that fits its own
-// training samples worse than any optimum can (nu-SVR where C is some
-// 1e16 times y or more: its coefficients are lost to rounding), refuses
-// the fit or the grid search with ModelStats::magnitudeMessage(). libsvm's
-// messages are silenced.
-// (libsvm 3.24 writes its "reaching max number of iterations" warning to
-// standard error itself, past the hook that silences the rest.)
+// whose coefficients are not finite refuses the fit or the grid search
+// with ModelStats::magnitudeMessage(); a regression that fits its own
+// training samples worse than the constant model at y's median, in the
+// loss it minimises (no optimum does, to within libsvm's tolerance; nu-SVR
+// where C is some 1e15 times y's spread, its coefficients lost to
+// rounding), refuses them saying so (worseThanConstantMessage). nu-SVR
+// whose coefficients, held to about C nu 2^-53 each, would move its
+// predictions by y's whole range is refused before libsvm runs
+// (nuSvrUnresolvableMessage): it would run to libsvm's iteration limit,
+// seconds, for such a model. libsvm's messages are silenced; what it tells
+// of its solver runs is heard (SolverRuns), and a fit or grid cell whose
+// training stopped at libsvm's iteration limit (max(10^7, 100 l)
+// iterations) is kept with a warning that names those trainings (the
+// result's `warning`; libsvm 3.24 writes its own "reaching max number of
+// iterations" to standard error, past the hook that silences the rest).
 // Cross-validation follows our segment vector, never libsvm's own folds.
 
 // One trained libsvm model with the node storage its support vectors point
@@ -107,6 +115,9 @@ struct SvmResult
 {
     Result status = ResultError;
     QString message;
+    QString warning;                     // which trainings libsvm stopped at its iteration limit; empty when none
+    bool wholeSetAtLimit = false;        // the model of all samples was one of them
+    std::vector<int> segmentsAtLimit;    // the cross-validation segments (from 1) that were
     bool classification = false;
     CDataPretreat::CenterScaler xScaler;
     std::shared_ptr<SvmModel> model;     // trained on all samples
@@ -141,7 +152,9 @@ Result predictSvm(const SvmResult& model, const arma::mat& Xnew, arma::vec& yPre
 // refused with ModelStats::magnitudeMessage(). Every grid cell is cross-validated on the segment vector
 // and its figure pooled over all validation samples. Best cell: the highest
 // accuracy (SVC) or lowest RMSE (SVR); ties go to the smaller C index, then
-// the smaller gamma index.
+// the smaller gamma index. A cell where libsvm stopped at its iteration
+// limit in some segment keeps its score (its segments' models are where
+// the solver stopped) and is named in `warning`.
 struct SVC_GridSearch
 {
     arma::vec cValues;          // first axis values (log10 C, or log10 nu)
@@ -152,6 +165,8 @@ struct SVC_GridSearch
     arma::uword bestGammaIndex = 0;
     Result status = ResultError;
     QString message;            // why a search failed
+    arma::umat limited;         // nC x nGamma: segments of the cell libsvm stopped at its iteration limit
+    QString warning;            // the cells of such segments; empty when there are none
 };
 using SVR_GridSearch = SVC_GridSearch;
 

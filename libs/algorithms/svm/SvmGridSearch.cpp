@@ -1,6 +1,7 @@
 #include "algorithms/svm/Svm.h"
 
 #include <QCoreApplication>
+#include <QStringList>
 
 #include <atomic>
 #include <cmath>
@@ -113,6 +114,35 @@ void kernelRows(const svm_parameter& p, const arma::mat& G, const arma::uvec& ro
     }
 }
 
+// The grid cells where libsvm stopped at its iteration limit in some
+// segment (the first few named); empty where there are none.
+QString limitedCellsWarning(const arma::vec& cAxis, const arma::vec& gAxis, const arma::umat& limited, bool nu)
+{
+    const arma::uvec cells = arma::find(limited);
+    if (cells.is_empty())
+        return QString();
+    QStringList named;
+    for (const arma::uword k : cells) {
+        if (named.size() == 5) {
+            named << QStringLiteral("...");
+            break;
+        }
+        const arma::uword c = k % limited.n_rows, g = k / limited.n_rows;
+        named << QCoreApplication::translate("KVB::SVM", "%1 %2 and gamma %3")
+                     .arg(nu ? QStringLiteral("nu") : QStringLiteral("C"))
+                     .arg(std::pow(10.0, cAxis[c]), 0, 'g', 6)
+                     .arg(std::pow(10.0, gAxis[g]), 0, 'g', 6);
+    }
+    return QCoreApplication::translate("KVB::SVM",
+                                       "libsvm stopped at its iteration limit before its stopping tolerance was met, "
+                                       "at %1 of the %2 grid points (%3): their scores are those of models where the "
+                                       "solver stopped, not of its optimum. A smaller C or a larger tolerance lets it "
+                                       "finish.")
+        .arg(cells.n_elem)
+        .arg(limited.n_elem)
+        .arg(named.join(QStringLiteral("; ")));
+}
+
 Result gridImpl(const arma::mat& X, const arma::vec& y, const GridSearchParameters& gp, SVC_GridSearch& result)
 {
     result = SVC_GridSearch();
@@ -211,6 +241,9 @@ Result gridImpl(const arma::mat& X, const arma::vec& y, const GridSearchParamete
         if (!trainingExponent(params.svm, yExponent, xExponent[s], trainRows[s].n_elem, yMax, segmentExponent[s]))
             return fail(ModelStats::magnitudeMessage());
         const double norm2 = gram[s].is_empty() ? 0.0 : gram[s].diag().max();
+        const arma::vec trainNorms = arma::vec(gram[s].diag()).elem(trainRows[s]);
+        const arma::vec yIn = yy.elem(trainRows[s]);
+        const double yRange = std::ldexp(yIn.max() - yIn.min(), -segmentExponent[s]);
         for (double c : cAxis)
             for (double g : gAxis) {
                 svm_parameter p = params.svm, scaled;
@@ -219,11 +252,15 @@ Result gridImpl(const arma::mat& X, const arma::vec& y, const GridSearchParamete
                 if (!scaledRecord(p, ProblemScale{segmentExponent[s], xExponent[s]}, scaled)
                     || !polynomialInRange(p, norm2))
                     return fail(ModelStats::magnitudeMessage());
+                if (!nuSvrResolvable(scaled, kernelScale(scaled, trainNorms.min(), trainNorms.max()), yRange))
+                    return fail(nuSvrUnresolvableMessage(p.C));
             }
     }
 
-    // Predictions of every cell, pooled over the segments.
+    // Predictions of every cell, pooled over the segments; the segments of
+    // each cell that stopped at libsvm's iteration limit.
     arma::cube pred(n, nC, nG);
+    arma::umat limited(nC, nG, arma::fill::zeros);
     std::atomic<int> rowsDone{0};
     const int tasks = int(S * nG);
     parallelFor(tasks, params.threads, 1, [&](int b, int e) {
@@ -265,15 +302,37 @@ Result gridImpl(const arma::mat& X, const arma::vec& y, const GridSearchParamete
                     stop = true;
                     return;
                 }
-                svm_model* m = svm_train(&prob, &p);
-                if (!m || !modelIsFinite(m) || !regressionNearOptimum(m, prob, p)) {
+                svm_model* m = nullptr;
+                bool reachedLimit = false;
+                {
+                    SolverRuns runs;
+                    m = svm_train(&prob, &p);
+                    reachedLimit = runs.reachedLimit(prob, p);
+                }
+                const ConstantComparison constant =
+                    m && modelIsFinite(m) ? compareWithConstant(m, prob, p) : ConstantComparison();
+                if (!m || !modelIsFinite(m) || constant.worse) {
                     std::lock_guard<std::mutex> g2(lock);
-                    failure = m ? ModelStats::magnitudeMessage()
-                                : QCoreApplication::translate("KVB::SVM", "libsvm could not train the model.");
+                    if (!m)
+                        failure = QCoreApplication::translate("KVB::SVM", "libsvm could not train the model.");
+                    else if (!constant.worse)
+                        failure = ModelStats::magnitudeMessage();
+                    else
+                        failure = QCoreApplication::translate("KVB::SVM",
+                                                              "%1 (log10 C (or nu) %2, log10 gamma %3, "
+                                                              "cross-validation segment %4)")
+                                      .arg(worseThanConstantMessage(constant, cell.C, reachedLimit))
+                                      .arg(cAxis[c])
+                                      .arg(gAxis[g])
+                                      .arg(s + 1);
                     if (m)
                         svm_free_and_destroy_model(&m);
                     stop = true;
                     return;
+                }
+                if (reachedLimit) {
+                    std::lock_guard<std::mutex> g2(lock);
+                    ++limited(c, g);
                 }
                 // In units of y / 2^yExponent, as the scores are taken (the
                 // segment's own units are a power of two from them); the
@@ -305,6 +364,8 @@ Result gridImpl(const arma::mat& X, const arma::vec& y, const GridSearchParamete
 
     result.cValues = cAxis;
     result.gammaValues = gAxis;
+    result.limited = limited;
+    result.warning = limitedCellsWarning(cAxis, gAxis, limited, usesNu(params.svm.svm_type));
     result.scores.set_size(nC, nG);
     result.secondary.set_size(nC, nG);
     // RMSE and R² from norms taken in a power-of-two scale (R² = 1 - (|e| /

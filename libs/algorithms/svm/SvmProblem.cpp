@@ -1,7 +1,15 @@
 #include "algorithms/svm/SvmProblem.h"
 
+#include <QCoreApplication>
+
+#include <algorithm>
 #include <cfloat>
+#include <climits>
 #include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <functional>
+#include <map>
 #include <mutex>
 
 #include "algorithms/models/ModelStatistics.h"
@@ -12,14 +20,68 @@ namespace SVM {
 
 namespace {
 
-void quietPrint(const char*) {}
+// The record that hears libsvm on this thread, if any.
+thread_local SolverRuns* t_listening = nullptr;
 
 } // namespace
+
+// libsvm's print hook: one call per message, on the thread that trains.
+void hearLibsvm(const char* text)
+{
+    SolverRuns* runs = t_listening;
+    if (!runs || !text)
+        return;
+    static const char kIterations[] = "#iter = ";
+    if (const char* at = std::strstr(text, kIterations))
+        runs->m_iterations.push_back(std::strtoll(at + sizeof(kIterations) - 1, nullptr, 10));
+}
 
 void silenceLibsvm()
 {
     static std::once_flag once;
-    std::call_once(once, [] { svm_set_print_string_function(&quietPrint); });
+    std::call_once(once, [] { svm_set_print_string_function(&hearLibsvm); });
+}
+
+SolverRuns::SolverRuns()
+    : m_outer(t_listening)
+{
+    t_listening = this;
+}
+
+SolverRuns::~SolverRuns()
+{
+    t_listening = m_outer;
+}
+
+bool SolverRuns::reachedLimit(const svm_problem& prob, const svm_parameter& p) const
+{
+    // libsvm's Solver::Solve: max(10000000, l > INT_MAX / 100 ? INT_MAX : 100 l);
+    // a run that meets its optimality conditions ends before it.
+    constexpr long long least = 10000000;
+    const auto limit = [&](long long l) { return std::max(least, l > INT_MAX / 100 ? INT_MAX : 100 * l); };
+    std::vector<long long> sizes;
+    if (isRegression(p.svm_type)) {
+        sizes.push_back(2LL * prob.l);
+    } else if (isClassification(p.svm_type)) {
+        std::map<int, long long> counts;   // libsvm groups the labels as integers
+        for (int i = 0; i < prob.l; ++i)
+            ++counts[int(prob.y[i])];
+        for (auto a = counts.begin(); a != counts.end(); ++a)
+            for (auto b = std::next(a); b != counts.end(); ++b)
+                sizes.push_back(a->second + b->second);
+    } else {
+        sizes.push_back(prob.l);
+    }
+    for (const long long n : m_iterations) {
+        if (n < least)
+            continue;
+        if (n == least)
+            return true;
+        for (const long long l : sizes)
+            if (n == limit(l))
+                return true;
+    }
+    return false;
 }
 
 bool pollCancel(const KVB_OrvaneDLL_Control_Data* control)
@@ -153,31 +215,115 @@ bool modelIsFinite(const svm_model* m)
     return true;
 }
 
-// An optimum of the primal problem costs no more than the constant model
-// at y's median m (w = 0, no tube), whose absolute residuals sum to D:
-// epsilon-SVR (1/2 |w|^2 + C sum xi) then keeps sum xi <= D, so the
-// absolute training residuals sum to at most l epsilon + D; nu-SVR (1/2
-// |w|^2 + C (nu epsilon + sum xi / l)) keeps nu epsilon + sum xi / l <=
-// D / l, so they sum to at most D (1 + 1 / nu). libsvm stops within its
-// tolerance of the optimum, and four times that bound plus l tolerances
-// leaves it room; a model beyond them is not libsvm's optimum. That is
-// what nu-SVR gives where C is some 1e16 times y's spread or more: its
-// coefficients are differences of pairs near C, resolved only to C times
-// 2^-52, and its predictions run far beyond y.
-bool regressionNearOptimum(const svm_model* m, const svm_problem& prob, const svm_parameter& p)
+double kernelScale(const svm_parameter& p, double smallest, double largest)
 {
-    if (!isRegression(p.svm_type) || prob.l == 0)
+    switch (p.kernel_type) {
+    case LINEAR:
+        return largest;
+    case POLY: {
+        // |gamma n + coef0| is largest at an end of [smallest, largest].
+        const double base = std::max(std::abs(p.gamma * smallest + p.coef0), std::abs(p.gamma * largest + p.coef0));
+        return std::pow(base, p.degree);
+    }
+    case SIGMOID:
+        return std::tanh(std::max(std::abs(p.gamma * smallest + p.coef0), std::abs(p.gamma * largest + p.coef0)));
+    default:
+        return 1.0;   // RBF: exp(0)
+    }
+}
+
+bool nuSvrResolvable(const svm_parameter& p, double scale, double yRange)
+{
+    if (p.svm_type != NU_SVR || !(yRange > 0.0) || !(scale > 0.0))
         return true;
+    // The step taken before the kernel's factor, so that it cannot overflow
+    // where the product stays within a double.
+    const double step = std::ldexp(p.C * p.nu, -53) * scale;
+    return step < yRange;
+}
+
+QString nuSvrUnresolvableMessage(double C)
+{
+    return ModelStats::magnitudeMessage() + QLatin1Char(' ')
+           + QCoreApplication::translate("KVB::SVM",
+                                         "nu-SVR cannot fit y with C = %1: its coefficients, which sum to C nu "
+                                         "times the number of samples, are held only to about C nu 2^-53 each, "
+                                         "which moves its predictions by more than the whole range of y. Choose a "
+                                         "smaller C.")
+                 .arg(C, 0, 'g', 6);
+}
+
+namespace {
+
+// The loss of the machine of p on absolute residuals a (changed: ordered
+// in part).
+double machineLoss(std::vector<double>& a, const svm_parameter& p)
+{
+    if (a.empty())
+        return 0.0;
+    double tube = p.p;
+    double loss = 0.0;
+    if (p.svm_type == NU_SVR) {
+        // nu l epsilon + sum (a - epsilon)+ is convex in epsilon, its slope
+        // nu l less the residuals beyond epsilon: least at the k-th largest
+        // residual, k = ceil(nu l).
+        const double l = double(a.size());
+        const size_t k = size_t(std::clamp(std::ceil(p.nu * l), 1.0, l));
+        std::nth_element(a.begin(), a.begin() + std::ptrdiff_t(k - 1), a.end(), std::greater<double>());
+        tube = a[k - 1];
+        loss = p.nu * l * tube;
+    }
+    for (const double v : a)
+        loss += std::max(0.0, v - tube);
+    return loss;
+}
+
+} // namespace
+
+ConstantComparison compareWithConstant(const svm_model* m, const svm_problem& prob, const svm_parameter& p)
+{
+    ConstantComparison c;
+    if (!isRegression(p.svm_type) || prob.l == 0)
+        return c;
     const arma::vec y(prob.y, arma::uword(prob.l));
     const double median = arma::median(y);
-    double spread = 0.0, residuals = 0.0;
+    std::vector<double> model(size_t(prob.l)), constant(size_t(prob.l));
     for (int i = 0; i < prob.l; ++i) {
-        spread += std::abs(y[arma::uword(i)] - median);
-        residuals += std::abs(y[arma::uword(i)] - svm_predict(m, prob.x[i]));
+        model[size_t(i)] = std::abs(y[arma::uword(i)] - svm_predict(m, prob.x[i]));
+        constant[size_t(i)] = std::abs(y[arma::uword(i)] - median);
     }
+    c.model = machineLoss(model, p);
+    c.constant = machineLoss(constant, p);
     const double l = double(prob.l);
-    const double bound = p.svm_type == NU_SVR ? spread * (1.0 + 1.0 / p.nu) : l * p.p + spread;
-    return residuals <= 4.0 * bound + l * p.eps;
+    const double slack = l * (2.0 * p.eps + 16.0 * DBL_EPSILON * arma::abs(y).max());
+    c.worse = !(c.model <= c.constant + slack);
+    return c;
+}
+
+QString worseThanConstantMessage(const ConstantComparison& c, double C, bool reachedLimit)
+{
+    const QString value = QString::number(C, 'g', 6);
+    const QString how =
+        c.constant > 0.0 && std::isfinite(c.model / c.constant)
+            ? QCoreApplication::translate("KVB::SVM",
+                                          "The SVR model fits its calibration samples worse than the median of y "
+                                          "alone: in the loss it minimises, its residuals cost %1 times the "
+                                          "median's, and its optimum costs no more than the median's.")
+                  .arg(c.model / c.constant, 0, 'g', 3)
+            : QCoreApplication::translate("KVB::SVM",
+                                          "The SVR model fits its calibration samples worse than the median of y "
+                                          "alone, in the loss it minimises, and its optimum fits them no worse.");
+    const QString why = reachedLimit
+                            ? QCoreApplication::translate("KVB::SVM",
+                                                          "libsvm stopped at its iteration limit, its solution at "
+                                                          "C = %1 lost to rounding or unfinished; choose a smaller "
+                                                          "C.")
+                                  .arg(value)
+                            : QCoreApplication::translate("KVB::SVM",
+                                                          "libsvm's solution at C = %1 is lost to rounding; choose "
+                                                          "a smaller C.")
+                                  .arg(value);
+    return how + QLatin1Char(' ') + why;
 }
 
 // The kernels take squared distances and products of the preprocessed

@@ -259,6 +259,12 @@ constexpr const char* kContext = "NodeText";
     QT_TRANSLATE_NOOP("NodeText", "First"),
     QT_TRANSLATE_NOOP("NodeText", "Second"),
     QT_TRANSLATE_NOOP("NodeText", "Height"),
+    // A model's information text: the trainings stopped at their iteration
+    // limit.
+    QT_TRANSLATE_NOOP("NodeText", "Stopped at the iteration limit:"),
+    QT_TRANSLATE_NOOP("NodeText", "Model of all calibration samples"),
+    QT_TRANSLATE_NOOP("NodeText", "Cross-validation segment %1"),
+    QT_TRANSLATE_NOOP("NodeText", "Iterations %1"),
 };
 
 QString translated(const QString& text)

@@ -124,6 +124,11 @@ int NodeCommandModel::fail(int code, const QString& message)
     return code;
 }
 
+void NodeCommandModel::warn(const QString& message)
+{
+    sendMsg(QStringLiteral("%1: %2").arg(GetName(), message), 1);
+}
+
 int NodeCommandModel::refuseOutOfRange()
 {
     return fail(ResultError, ModelStats::magnitudeMessage());

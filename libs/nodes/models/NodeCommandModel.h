@@ -139,6 +139,9 @@ protected:
     virtual int run(NodeMatrix* x, const QStringList& yNames, const KVB_OrvaneDLL_Control_Data& control);
     // Reports message through reportMsg and returns code.
     int fail(int code, const QString& message);
+    // Reports a fit that was kept but may not be what was asked (it stopped
+    // at an iteration limit), as a warning through reportMsg.
+    void warn(const QString& message);
     // fail() with a fit's own message, or, when it gave none, that the
     // model could not be fitted.
     int fitFailed(int code, const QString& message);

@@ -86,6 +86,8 @@ int NodeCommandModelKMeans::run(NodeMatrix* x, const QStringList&, const KVB_Orv
     const Result status = KMeans::fitKMeans(*x->getMat(), p, result);
     if (status != ResultOk)
         return fitFailed(status, result.message);
+    if (!result.warning.isEmpty())
+        warn(result.warning);
     return keepNewModel(std::make_unique<NodeModelKMeans>(),
                         [&](NodeModelKMeans& m) { m.setKMeansModel(result, *x, ownBatch()); });
 }

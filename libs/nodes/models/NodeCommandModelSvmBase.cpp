@@ -21,6 +21,8 @@ int NodeCommandModelSvmBase::run(NodeMatrix* x, const QStringList& yNames, const
     const Result status = fit(*x->getMat(), y, p, result);
     if (status != ResultOk)
         return fitFailed(status, result.message);
+    if (!result.warning.isEmpty())
+        warn(result.warning);
     return keepNewModel(std::unique_ptr<NodeModelSVM>(newModel()), [&](NodeModelSVM& m) {
         m.setSvmModel(result, *x->getMat(), y, p, *x, title, ownBatch());
     });

@@ -127,7 +127,14 @@ void NodeModelKMeans::setKMeansModel(const KMeans::KMeansResult& r, const NodeMa
     keepScaler(QStringLiteral("X"), r.xScaler);
     keep(QStringLiteral("Centroids"), r.centroids);
     keep(QStringLiteral("CentroidsPreprocessed"), r.centroidsPreprocessed);
+    keep(QStringLiteral("Origin"), r.origin);
     keep(QStringLiteral("Parameters"), arma::mat{double(r.parameters.distance), double(r.parameters.P)});
+    // Shown on the model: its clusters may not be final (in English, as
+    // the program writes into a project; the information pane shows it in
+    // the interface's language).
+    SetDescription(r.converged ? QString()
+                               : QStringLiteral("Stopped at the iteration limit: Iterations %1")
+                                     .arg(r.parameters.maxIterations));
     if (Gfun::needsMetric(r.parameters.distance)) {
         keep(QStringLiteral("MetricScale"), r.metric.scale);
         keep(QStringLiteral("MetricCentre"), r.metric.centre);
@@ -196,6 +203,15 @@ QString NodeModelKMeans::modelProblem(KMeans::KMeansResult& r, bool withMetric) 
         return tr("its stored centring and scaling (\"XCenter\", \"XSpread\", \"XFactor\") do not fit its %1 "
                   "variables")
             .arg(c.n_cols);
+    // Where the distances are taken from; a model of an earlier version
+    // took them from its centre and holds none.
+    const QString originKey = QStringLiteral("Origin");
+    const arma::mat origin = kept(originKey);
+    if (!origin.is_empty() && (origin.n_rows != 1 || origin.n_cols != c.n_cols))
+        return tr("its stored \"%1\" does not fit its %2 variables").arg(originKey).arg(c.n_cols);
+    if (!origin.is_finite())
+        return tr("its stored \"%1\" holds values that are not finite").arg(originKey);
+    r.origin = origin.is_empty() ? arma::rowvec() : arma::rowvec(origin);
     r.centroids = c;
     r.centroidsPreprocessed = cp;
     r.parameters.clusters = int(c.n_rows);

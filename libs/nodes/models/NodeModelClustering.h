@@ -36,12 +36,17 @@ private:
     bool knnModel(KNN::KnnResult& r) const;
 };
 
-// A K-means clustering: the centroids (original units and preprocessed),
-// the preprocessing and the distance, with the metric of the samples
+// A K-means clustering: the centroids (original units and where the
+// distances are taken, "CentroidsPreprocessed", from "Origin": a model of
+// an earlier version has none and takes them from its centre), the
+// preprocessing and the distance, with the metric of the samples
 // clustered for the standardized Euclidean and Mahalanobis distances
-// ("MetricScale", "MetricCentre", "MetricWeights"). A file whose state does
+// ("MetricScale", "MetricCentre", "MetricWeights"). Its information text
+// says why its clusters may not be final (the fit stopped at its iteration
+// limit). A file whose state does
 // not make a model is refused as incomplete, naming the stored part and why:
-// centroids missing, not finite or of two shapes, a distance code or
+// centroids missing, not finite or of two shapes, an origin misshapen or not
+// finite, a distance code or
 // parameter out of range, weights kept with a distance that takes none, a
 // metric partly missing, misshapen, not finite, with negative spreads,
 // weights all zero, or Mahalanobis directions not at right angles (an entry

@@ -50,6 +50,17 @@ void NodeModelSVM::setSvmModel(const SVM::SvmResult& r, const arma::mat& X, cons
                                           double(s.probability)});
     keep(QStringLiteral("Preprocessing"), arma::mat{double(p.center), double(p.scale)});
     keep(QStringLiteral("XWeights"), arma::mat(p.xWeights));
+    // Shown on the model: the trainings libsvm stopped short of its
+    // optimum (in English, as the program writes into a project; the
+    // information pane shows it in the interface's language).
+    QStringList limited;
+    if (r.wholeSetAtLimit)
+        limited << QStringLiteral("Model of all calibration samples");
+    for (const int s : r.segmentsAtLimit)
+        limited << QStringLiteral("Cross-validation segment %1").arg(s);
+    SetDescription(limited.isEmpty() ? QString()
+                                     : QStringLiteral("Stopped at the iteration limit: %1")
+                                           .arg(limited.join(QStringLiteral(", "))));
     {
         QMutexLocker hold(&m_lock);
         m_trained = std::make_shared<SVM::SvmResult>(r);

@@ -23,7 +23,9 @@ namespace Interfaces {
 // "Y Predicted Error Validation" (y minus the prediction); overview
 // "Support Vectors" (1-based sample numbers), SVC "Accuracy" (per cent,
 // calibration and cross-validation) and its class tables, SVR "Prediction
-// Diagnostics"; the predicted-versus-reference plot node.
+// Diagnostics"; the predicted-versus-reference plot node. Its information
+// text names the trainings libsvm stopped at its iteration limit (empty
+// when none did).
 class NodeModelSVM : public NodeModelKept
 {
     Q_OBJECT
