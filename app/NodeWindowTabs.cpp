@@ -90,7 +90,11 @@ MdiChild* NodeWindowTabs::showNodeWindow(NodeBase* node)
     // tab goes with it.
     connect(w, &QObject::destroyed, this, [this, w] {
         m_nodeWindows.removeAll(w);
-        m_tabs->tabBar()->setVisible(!m_nodeWindows.isEmpty() || m_otherClosable());
+        // A window closed with its node and not yet deleted goes with the
+        // tab widget when the main window closes: that widget is no tab
+        // widget any more by then.
+        if (auto* tabs = qobject_cast<QTabWidget*>(m_tabs.data()))
+            tabs->tabBar()->setVisible(!m_nodeWindows.isEmpty() || m_otherClosable());
     });
     updateTabBar();
     m_tabs->setCurrentWidget(w);

@@ -36,6 +36,7 @@
 #include "nodes/models/NodeCommandModelSVC.h"
 #include "nodes/models/NodeCommandModelSVR.h"
 #include "nodes/models/NodeModelPLS.h"
+#include "nodes/matrix/Variables.h"
 #include "nodes/models/NodeModelTransfer.h"
 #include "nodes/varsel/NodeCommandVarSelVIPPLS.h"
 
@@ -472,6 +473,9 @@ void TestModelPartsRead::initTestCase()
     auto* transferred = new NodeModelTransfer(QStringLiteral("transferred"), &project);
     transferred->setSlopeBias(0, arma::rowvec{1.01}, arma::rowvec{0.2});
     transferred->PushBackChildNode(model->Clone());
+    // As a transfer run leaves it: the variables of the slave set it
+    // learned on (the pretreated spectra themselves here).
+    transferred->setSlaveVariables(Variables::of(*pretreated));
 
     // The 62 variables of the largest VIP, as data and in a model's batch.
     auto vip = [](NodeBatchTreatment& batch) {
