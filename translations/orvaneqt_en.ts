@@ -6229,6 +6229,14 @@ Please mark some columns as X variable first.</source>
         <source>Methods applied to the samples before the model: %1.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The data already record %1: not applied again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The slave set is another instrument&apos;s: only how it was made is checked; the transfer maps its variables.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ModelTransfer_CCA_Dialog</name>

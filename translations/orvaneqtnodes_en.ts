@@ -631,6 +631,13 @@
     </message>
 </context>
 <context>
+    <name>KVB::Interfaces::ChosenSets</name>
+    <message>
+        <source>The samples do not fit the slave set: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>KVB::Interfaces::MsgCollector</name>
     <message>
         <source>Warning</source>
@@ -684,6 +691,18 @@
     </message>
     <message>
         <source>The model&apos;s data have no wavelength axis: the samples are matched to its variables by position.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The axis is a plain count of the columns (1, 2, 3, ...), which says no more than their positions: the samples are matched to the model&apos;s variables by position.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The model was made by an earlier version, which did not record how its data were made: the samples are taken as they are.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The samples hold just the variables %1 keeps: they are not cut again.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -789,6 +808,10 @@
     </message>
     <message>
         <source>The prediction set was not applied to %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The samples could not be applied.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1839,19 +1862,11 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>the data have %1 variables, the selection was made on %2.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>no variable is selected.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>the selection names variable %1 of %2.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>the selected columns could not be kept.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1928,6 +1943,10 @@
     </message>
     <message>
         <source>NodeCommandVarSel: the wavelengths do not match the count</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>there are no data to select variables from.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2744,6 +2763,10 @@
         <source>incomplete: its method &quot;%1&quot; does not fit its copy of the data: it keeps other variables than the data after it hold</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Model: the wavelengths of its variables do not match their count.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>KVB::Interfaces::NodeVarSelPlotBase</name>
@@ -3092,27 +3115,63 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Data not Matched with the Model! The samples&apos; wavelengths run from %1, the other way round from the model&apos;s %2.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Data not Matched with the Model! The samples&apos; wavelengths are %1, the model&apos;s %2.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Data not Matched with the Model! Variable %1 of the samples lies at wavelength %2, the model&apos;s at %3.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Data not Matched with the Model! The samples have %1 variables, the model %2.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Data not Matched with the Model! Variable %1 is to be kept, the samples have %2 variables.</source>
+        <source>The variables kept cannot be cut from the samples.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The variables kept cannot be cut from the samples.</source>
+        <source>variable %1 (at %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>variable %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data not Matched with the Model! The samples are other variables of the project than the model&apos;s: %1 of the %2 variables the model takes are not among their %3 (the first missing is %4).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The data are other variables of the project than this step was made on: %1 of the %2 variables it takes are not among their %3 (the first missing is %4).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the model&apos;s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>this step&apos;s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The samples&apos; axis runs from %1, %2 from %3: the one looks like wavelengths (nm) and the other like wavenumbers (cm-1). Bring the samples onto the unit and axis of %2 first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The samples&apos; wavelengths run from %1, the other way round from %2 %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The samples&apos; wavelengths are %1, %2 %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The samples&apos; wavelengths are %1, %2 %3: variable %4 lies at %5, %2 at %6 (%7 apart, beyond the rounding of stored wavelengths). They were measured on another axis: interpolate them onto %2 axis, or transfer the model to their instrument.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data not Matched with the Model! %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The data have %1 variables, this step was made on %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Variable %1 is to be kept of %2.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

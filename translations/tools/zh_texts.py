@@ -2646,3 +2646,12 @@ ZH.update({
     "the file has no trailer line and is no XML project: the file is damaged or cut short":
         "文件没有结尾行，也不是 XML 项目：文件已损坏或被截断",
 })
+
+# Validation and prediction sets checked when they are chosen; a set the
+# run cannot apply is left out and the model made.
+ZH.update({
+    "The samples do not fit the slave set: %1": "样本与从机数据集不符：%1",
+    "The samples could not be applied.": "无法应用这些样本。",
+    "The slave set is another instrument's: only how it was made is checked; the transfer maps its variables.":
+        "从机数据集来自另一台仪器：仅核对其生成方式；其变量由模型传递映射。",
+})
