@@ -630,7 +630,7 @@ QString ModelTransferBaseDialog::setRefusal(int list, const NodeBase* joining) c
     // against the model; the slave set for how it was made, and its new
     // sets then against it.
     if (list == Master || slaveMeetsModel())
-        return ChosenSets::ofModel(m_model, set);
+        return ChosenSets::ofModel(m_model, set, list == Master || list == Slave);
     return ChosenSets::ofSlave(m_model, set, list == Slave ? nullptr : listedData(Slave));
 }
 
@@ -666,13 +666,17 @@ QString ModelTransferBaseDialog::slaveRemark(const NewSampleMethods& methods) co
 {
     // The run holds the slave set against the model only for how it was
     // made: what it says of its variables is not what the run does.
-    const QString foreign = ChosenSets::refusal(methods, false);
+    const QString foreign = methods.foreignReason();
     if (!foreign.isEmpty())
         return foreign;
     QStringList lines;
     if (methods.recorded() > 0)
         lines << tr("The data already record %1: not applied again.")
                      .arg(methods.names(0, methods.recorded()).join(QStringLiteral(", ")));
+    const QStringList cannot = methods.cannotRepeat();
+    if (!cannot.isEmpty())
+        lines << tr("The model's data were made with %1, which cannot be repeated on other samples.")
+                     .arg(cannot.join(QStringLiteral(", ")));
     lines << tr("The slave set is another instrument's: only how it was made is checked; the transfer maps its "
                 "variables.");
     return lines.join(QLatin1Char('\n'));

@@ -12,9 +12,11 @@ namespace ChosenSets {
 
 QString refusal(const NewSampleMethods& methods, bool variables)
 {
-    const QString why = variables ? methods.refusal() : methods.foreignReason();
-    if (!why.isEmpty())
-        return why;
+    return variables ? methods.refusal() : methods.foreignReason();
+}
+
+QString cannotRepeat(const NewSampleMethods& methods)
+{
     const QStringList cannot = methods.cannotRepeat();
     return cannot.isEmpty() ? QString() : NewSampleMethods::cannotRepeatReason(cannot.first());
 }
@@ -26,20 +28,27 @@ QString beforeFit(const NodeBase* training, const NodeBatchTreatment* batch, con
     return refusal(NewSampleMethods::beforeFit(training, batch, set), variables);
 }
 
-QString ofModel(const NodeBase* model, const NodeBase* set)
+QString ofModel(const NodeBase* model, const NodeBase* set, bool learnedOn)
 {
     if (!model || !set)
         return QString();
-    return refusal(NewSampleMethods(model, set));
+    const NewSampleMethods methods(model, set);
+    const QString why = refusal(methods);
+    return why.isEmpty() && learnedOn ? cannotRepeat(methods) : why;
 }
 
 QString ofSlave(const NodeBase* model, const NodeBase* set, const NodeBase* slave)
 {
     if (!model || !set)
         return QString();
-    const QString made = refusal(NewSampleMethods(model, set), false);
-    if (!made.isEmpty() || !slave || !MakingMethods::sameForm(slave, set))
+    const NewSampleMethods methods(model, set);
+    const QString made = refusal(methods, false);
+    if (!made.isEmpty())
         return made;
+    if (!slave)
+        return cannotRepeat(methods);
+    if (!MakingMethods::sameForm(slave, set))
+        return QString();
     const VariableMatch m =
         VariableMatch::of(NewSampleMethods::variablesOf(slave), NewSampleMethods::variablesOf(set));
     return m.ok() ? QString()
