@@ -6237,6 +6237,10 @@ Please mark some columns as X variable first.</source>
         <source>The slave set is another instrument&apos;s: only how it was made is checked; the transfer maps its variables.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The model&apos;s data were made with %1, which cannot be repeated on other samples.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ModelTransfer_CCA_Dialog</name>

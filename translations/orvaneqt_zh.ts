@@ -6241,6 +6241,10 @@ Please mark some columns as X variable first.</source>
         <source>The slave set is another instrument&apos;s: only how it was made is checked; the transfer maps its variables.</source>
         <translation>从机数据集来自另一台仪器：仅核对其生成方式；其变量由模型传递映射。</translation>
     </message>
+    <message>
+        <source>The model&apos;s data were made with %1, which cannot be repeated on other samples.</source>
+        <translation>模型数据经 %1 生成，该方法无法在其他样本上重复。</translation>
+    </message>
 </context>
 <context>
     <name>ModelTransfer_CCA_Dialog</name>
