@@ -588,6 +588,21 @@ bool ModelBaseDialog::isColumnCountMismatch(Panel p)
     return true;
 }
 
+bool ModelBaseDialog::setsTakeTheModel()
+{
+    // Each set again as when it was listed: the training data may have
+    // changed since.
+    bool refused = false;
+    for (Panel p : {ValidationPanel, PredictionPanel}) {
+        const QString why = m_panels[p - 1].guids.isEmpty() ? QString() : setRefusal(p);
+        if (!why.isEmpty()) {
+            warn(why);
+            refused = true;
+        }
+    }
+    return !refused;
+}
+
 bool ModelBaseDialog::checkInputAndPromptTheUser(bool withColumns)
 {
     if (withColumns) {
@@ -595,17 +610,7 @@ bool ModelBaseDialog::checkInputAndPromptTheUser(bool withColumns)
         const bool b = isColumnCountMismatch(PredictionPanel);
         if (a || b)
             return false;
-        // Each set again as when it was listed: the training data may have
-        // changed since.
-        bool refused = false;
-        for (Panel p : {ValidationPanel, PredictionPanel}) {
-            const QString why = m_panels[p - 1].guids.isEmpty() ? QString() : setRefusal(p);
-            if (!why.isEmpty()) {
-                warn(why);
-                refused = true;
-            }
-        }
-        if (refused)
+        if (!setsTakeTheModel())
             return false;
     }
     if (m_needYVariable && m_yCombo->currentText().isEmpty()) {

@@ -98,6 +98,10 @@ public:
     // a chosen y when one is needed, no empty segment. Warns and returns
     // false on the first failure.
     bool checkInputAndPromptTheUser(bool withColumns);
+    // Whether the listed validation and prediction sets can take the model
+    // fitted to the training data (ChosenSets), as when they were listed;
+    // warns for each that cannot. Part of the checks above (withColumns).
+    bool setsTakeTheModel();
     // The largest and smallest sample count of the segment table; -1 when
     // it has no rows.
     int getMaxSamplesInSegment() const;
