@@ -33,6 +33,7 @@
 #include "nodes/models/ModelNodeTypes.h"
 #include "nodes/models/NodeCommandModel.h"
 #include "nodes/models/NodeCommandModelMLR.h"
+#include "nodes/predict/ChosenSets.h"
 #include "projectmodel/ProjectTreeModel.h"
 #include "cvpage/ValidationTabPage.h"
 
@@ -396,6 +397,10 @@ QListWidgetItem* batchDlg::makeItem(QListWidget* list, bool compareColumns)
         if (list->item(i)->data(kGuidRole).toString() == node->GetGUID())
             return nullptr;
     if (compareColumns) {
+        // A set made as the training set was must have its width; any set
+        // must be able to take the batch's models (its methods, its
+        // variables), else it is refused here, with the reason.
+        const QString why = setRefusal(list, node);
         std::unique_ptr<NodeMatrix> train = dataSetOf(m_trainList);
         const int trainCols = train ? train->getColGUIDs().size() : 0;
         int cols = -1;
@@ -406,8 +411,13 @@ QListWidgetItem* batchDlg::makeItem(QListWidget* list, bool compareColumns)
         } else if (type == NodeType::SubSet || type == NodeType::ColSet) {
             cols = colGuidsOf(node).size();
         }
-        if (trainCols > 0 && cols >= 0 && cols != trainCols) {
-            QMessageBox::warning(nullptr, tr("Warning!"), tr("Data Size not Matched!"));
+        if (trainCols > 0 && cols >= 0 && cols != trainCols
+            && MakingMethods::sameForm(listedSourceOf(list, node), listedSourceOf(m_trainList))) {
+            warn(false, tr("Data Size not Matched!"), why);
+            return nullptr;
+        }
+        if (!why.isEmpty()) {
+            warn(false, why);
             return nullptr;
         }
     }
@@ -415,6 +425,29 @@ QListWidgetItem* batchDlg::makeItem(QListWidget* list, bool compareColumns)
     item->setData(kGuidRole, node->GetGUID());
     item->setData(kTypeRole, node->GetNodeType());
     return item;
+}
+
+const NodeBase* batchDlg::listedSourceOf(QListWidget* list, const NodeBase* joining) const
+{
+    QList<const NodeBase*> nodes;
+    for (int i = 0; m_project && i < list->count() && i < 2; ++i)
+        if (const NodeBase* n = m_project->FindNodeInWholeTree(list->item(i)->data(kGuidRole).toString()))
+            nodes << n;
+    if (joining && nodes.size() < 2)
+        nodes << joining;
+    if (nodes.isEmpty())
+        return nullptr;
+    return MakingMethods::listedSource(nodes.first(), nodes.value(1));
+}
+
+QString batchDlg::setRefusal(QListWidget* list, const NodeBase* joining) const
+{
+    // A row set listed alone may still get a column set of its matrix:
+    // its variables are held against the model once the list is complete
+    // (on OK), as its width is not compared when it is added.
+    const bool loneRowSet = joining && list->count() == 0 && joining->GetNodeType() == NodeType::RowSet;
+    return ChosenSets::beforeFit(listedSourceOf(m_trainList), currentBatch(), listedSourceOf(list, joining),
+                                 !loneRowSet);
 }
 
 void batchDlg::clearY()
@@ -614,9 +647,12 @@ std::unique_ptr<NodeMatrix> batchDlg::plainDataSetOf(QListWidget* list) const
     return std::unique_ptr<NodeMatrix>(both.Convert2Matrix());
 }
 
-void batchDlg::warn(bool withParent, const QString& text)
+void batchDlg::warn(bool withParent, const QString& text, const QString& why)
 {
-    QMessageBox::warning(withParent ? this : nullptr, tr("Warning!"), text);
+    QMessageBox box(QMessageBox::Warning, tr("Warning!"), text, QMessageBox::Ok, withParent ? this : nullptr);
+    if (!why.isEmpty())
+        box.setInformativeText(why);
+    box.exec();
 }
 
 bool batchDlg::apply()
@@ -702,6 +738,17 @@ bool batchDlg::apply()
         if (prediction && prediction->getColGUIDs().size() > 0 && prediction->getColGUIDs().size() != cols
             && MakingMethods::sameForm(prediction.get(), train.get())) {
             warn(false, tr("Data Size for Training and Prediction not Matched!"));
+            return false;
+        }
+    }
+    // Each set again as when it was listed: the training set or the batch
+    // may have changed since.
+    for (QListWidget* list : {m_validationList, m_predictionList}) {
+        if ((list == m_validationList ? !validation : !prediction))
+            continue;
+        const QString why = setRefusal(list);
+        if (!why.isEmpty()) {
+            warn(true, why);
             return false;
         }
     }

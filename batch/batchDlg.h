@@ -104,6 +104,15 @@ private:
     bool mayAddTo(QListWidget* list, KVB::Interfaces::NodeBase* node, bool current) const;
     // The new item for list (null when nothing is to be added).
     QListWidgetItem* makeItem(QListWidget* list, bool compareColumns);
+    // The node whose record describes what list holds, with joining added
+    // where given (MakingMethods::listedSource); null for nothing.
+    const KVB::Interfaces::NodeBase* listedSourceOf(QListWidget* list,
+                                                    const KVB::Interfaces::NodeBase* joining = nullptr) const;
+    // Why the validation or prediction list, with joining added, cannot
+    // take the models the batch makes on the training list (ChosenSets;
+    // a row set joining alone only for how it was made); empty when it
+    // can, or without training data.
+    QString setRefusal(QListWidget* list, const KVB::Interfaces::NodeBase* joining = nullptr) const;
     void removeFrom(QListWidget* list, QPushButton* add, QPushButton* remove);
     // The stand-alone matrix a list stands for, or null: the data of the
     // chosen matrix (computationCopy), or the matrix a result matrix or the
@@ -115,7 +124,8 @@ private:
     void emitTrainingSet();
     ValidationTabPage* addPage(KVB::Interfaces::NodeBase* command, const QString& title);
     void dropPages();
-    void warn(bool withParent, const QString& text);
+    // A "Warning!" box; why under the text where given.
+    void warn(bool withParent, const QString& text, const QString& why = QString());
     void addResult(KVB::Interfaces::NodeBase* made, const QString& name);
 
     ValidationTabPage* m_varSelPage = nullptr;

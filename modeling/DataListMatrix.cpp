@@ -4,6 +4,7 @@
 
 #include <QListWidget>
 
+#include "nodes/commands/MakingMethods.h"
 #include "nodes/core/NodeProject.h"
 #include "nodes/core/NodeTypes.h"
 #include "nodes/commands/TrainingCopy.h"
@@ -65,4 +66,15 @@ int DataListMatrix::columnCount(NodeProject* root, QListWidget* list)
 {
     std::unique_ptr<NodeMatrix> m(build(root, list));
     return m ? m->getColGUIDs().size() : 0;
+}
+
+const NodeBase* DataListMatrix::source(NodeProject* root, QListWidget* list, const NodeBase* joining)
+{
+    QList<const NodeBase*> nodes;
+    for (int i = 0; root && i < list->count() && i < 2; ++i)
+        if (const NodeBase* n = root->FindNodeInWholeTree(list->item(i)->data(GuidRole).toString()))
+            nodes << n;
+    if (joining && nodes.size() < 2)
+        nodes << joining;
+    return nodes.isEmpty() ? nullptr : MakingMethods::listedSource(nodes.first(), nodes.value(1));
 }

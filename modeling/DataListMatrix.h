@@ -6,6 +6,7 @@ class QListWidget;
 
 namespace KVB {
 namespace Interfaces {
+class NodeBase;
 class NodeMatrix;
 class NodeProject;
 }
@@ -28,4 +29,8 @@ public:
     static KVB::Interfaces::NodeMatrix* build(KVB::Interfaces::NodeProject* root, QListWidget* list);
     // The column count of that matrix; 0 when there is none.
     static int columnCount(KVB::Interfaces::NodeProject* root, QListWidget* list);
+    // The node whose record describes the list's data, with joining added
+    // where given (MakingMethods::listedSource); null for nothing.
+    static const KVB::Interfaces::NodeBase* source(KVB::Interfaces::NodeProject* root, QListWidget* list,
+                                                   const KVB::Interfaces::NodeBase* joining = nullptr);
 };

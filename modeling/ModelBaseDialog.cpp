@@ -28,6 +28,7 @@
 #include "nodes/core/NodeBase.h"
 #include "nodes/matrix/NodeMatrix.h"
 #include "nodes/models/CommandModelRecord.h"
+#include "nodes/predict/ChosenSets.h"
 #include "modeling/CVSegmentTable.h"
 
 using namespace KVB::Interfaces;
@@ -408,9 +409,12 @@ ModelBaseDialog::Panel ModelBaseDialog::panelOfSender(bool addButtons) const
     return TrainingPanel;
 }
 
-void ModelBaseDialog::warn(const QString& text)
+void ModelBaseDialog::warn(const QString& text, const QString& why)
 {
-    QMessageBox::warning(this, tr("Warning!"), text, QMessageBox::Ok);
+    QMessageBox box(QMessageBox::Warning, tr("Warning!"), text, QMessageBox::Ok, this);
+    if (!why.isEmpty())
+        box.setInformativeText(why);
+    box.exec();
 }
 
 void ModelBaseDialog::addMatrix(bool)
@@ -443,14 +447,29 @@ void ModelBaseDialog::addDataSetMatchingTraining(Panel p)
         return;
     int rows = 0, cols = 0;
     m_selection.candidateSize(panel, rows, cols);
-    // A set made otherwise than the training data is treated as they were
-    // by the run, which checks its variables then.
-    if (cols == m_trainCols || !madeAsTraining(ModelDataSelection::currentNode(panel))) {
-        addDataSetToList(panel);
+    NodeBase* node = ModelDataSelection::currentNode(panel);
+    // A set made as the training data were must have their width; a set
+    // made otherwise is treated as they were by the run. Either must be
+    // able to take the model (its methods, its variables): refused here,
+    // with the reason, otherwise.
+    const QString why = setRefusal(p, node);
+    if (cols != m_trainCols && madeAsTraining(node)) {
+        warn(p == ValidationPanel ? tr("No Matching of Datasets for Training and Validation.")
+                                  : tr("No Matching of Datasets for Training and Prediction."),
+             why);
         return;
     }
-    warn(p == ValidationPanel ? tr("No Matching of Datasets for Training and Validation.")
-                              : tr("No Matching of Datasets for Training and Prediction."));
+    if (!why.isEmpty()) {
+        warn(why);
+        return;
+    }
+    addDataSetToList(panel);
+}
+
+QString ModelBaseDialog::setRefusal(Panel p, const NodeBase* joining) const
+{
+    return ChosenSets::beforeFit(m_selection.source(m_panels[TrainingPanel - 1]), nullptr,
+                                 m_selection.source(m_panels[p - 1], joining));
 }
 
 void ModelBaseDialog::addDataSetToList(DataPanel& panel)
@@ -569,12 +588,29 @@ bool ModelBaseDialog::isColumnCountMismatch(Panel p)
     return true;
 }
 
+bool ModelBaseDialog::setsTakeTheModel()
+{
+    // Each set again as when it was listed: the training data may have
+    // changed since.
+    bool refused = false;
+    for (Panel p : {ValidationPanel, PredictionPanel}) {
+        const QString why = m_panels[p - 1].guids.isEmpty() ? QString() : setRefusal(p);
+        if (!why.isEmpty()) {
+            warn(why);
+            refused = true;
+        }
+    }
+    return !refused;
+}
+
 bool ModelBaseDialog::checkInputAndPromptTheUser(bool withColumns)
 {
     if (withColumns) {
         const bool a = isColumnCountMismatch(ValidationPanel);
         const bool b = isColumnCountMismatch(PredictionPanel);
         if (a || b)
+            return false;
+        if (!setsTakeTheModel())
             return false;
     }
     if (m_needYVariable && m_yCombo->currentText().isEmpty()) {

@@ -98,6 +98,10 @@ public:
     // a chosen y when one is needed, no empty segment. Warns and returns
     // false on the first failure.
     bool checkInputAndPromptTheUser(bool withColumns);
+    // Whether the listed validation and prediction sets can take the model
+    // fitted to the training data (ChosenSets), as when they were listed;
+    // warns for each that cannot. Part of the checks above (withColumns).
+    bool setsTakeTheModel();
     // The largest and smallest sample count of the segment table; -1 when
     // it has no rows.
     int getMaxSamplesInSegment() const;
@@ -188,7 +192,12 @@ private:
     // record of methods): only such sets must have the training set's
     // variables when listed.
     bool madeAsTraining(const KVB::Interfaces::NodeBase* node) const;
-    void warn(const QString& text);
+    // Why the data of a validation or prediction panel, with joining
+    // added, cannot take the model fitted to the training data
+    // (ChosenSets); empty when they can, or without training data.
+    QString setRefusal(Panel p, const KVB::Interfaces::NodeBase* joining = nullptr) const;
+    // A "Warning!" box; why under the text where given.
+    void warn(const QString& text, const QString& why = QString());
 
     DataPanel m_panels[4];
     QTabWidget* m_tabs = nullptr;

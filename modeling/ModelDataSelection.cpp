@@ -51,6 +51,17 @@ NodeBase* ModelDataSelection::currentNode(const ModelDataPanel& panel)
     return static_cast<NodeBase*>(i.internalPointer());
 }
 
+const NodeBase* ModelDataSelection::source(const ModelDataPanel& panel, const NodeBase* joining) const
+{
+    QList<const NodeBase*> nodes;
+    for (const QString& guid : panel.guids)
+        if (const NodeBase* n = findNode(guid); n && nodes.size() < 2)
+            nodes << n;
+    if (joining && nodes.size() < 2)
+        nodes << joining;
+    return nodes.isEmpty() ? nullptr : MakingMethods::listedSource(nodes.first(), nodes.value(1));
+}
+
 bool ModelDataSelection::addCurrent(ModelDataPanel& panel) const
 {
     NodeBase* node = currentNode(panel);

@@ -39,6 +39,11 @@ public:
     // The size the list would have with the node under the cursor added.
     bool candidateSize(const ModelDataPanel& panel, int& rows, int& cols) const;
 
+    // The node whose record describes the listed data, with joining added
+    // where given (MakingMethods::listedSource); null for nothing.
+    const KVB::Interfaces::NodeBase* source(const ModelDataPanel& panel,
+                                            const KVB::Interfaces::NodeBase* joining = nullptr) const;
+
     // The listed data as one matrix (null when a single listed node is
     // neither matrix nor subset); false when the list cannot make one.
     bool matrix(const ModelDataPanel& panel, KVB::Interfaces::NodeMatrix*& out);

@@ -318,7 +318,7 @@ bool ModelDlg_KMeans::checkParaValidity()
 
 void ModelDlg_KMeans::on_pushButton_OK_clicked()
 {
-    if (!checkParaValidity())
+    if (!checkParaValidity() || !setsTakeTheModel())
         return;
     if (m_initialGuess->isChecked()) {
         for (int row = 0; row < m_table->rowCount(); ++row) {

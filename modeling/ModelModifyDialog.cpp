@@ -32,6 +32,7 @@
 #include "nodes/commands/MakingMethods.h"
 #include "modeling/BatchCrossValidationFit.h"
 #include "modeling/ModifyOwnMethods.h"
+#include "nodes/predict/ChosenSets.h"
 #include "projectmodel/ProjectTreeModel.h"
 
 using namespace KVB::Interfaces;
@@ -46,9 +47,12 @@ QIcon resIcon(const char* name)
     return QIcon(QStringLiteral(":/res/") + QLatin1String(name));
 }
 
-void warn(QWidget* parent, const QString& text)
+void warn(QWidget* parent, const QString& text, const QString& why = QString())
 {
-    QMessageBox::warning(parent, ModelModifyDialog::tr("Warning!"), text, QMessageBox::Ok);
+    QMessageBox box(QMessageBox::Warning, ModelModifyDialog::tr("Warning!"), text, QMessageBox::Ok, parent);
+    if (!why.isEmpty())
+        box.setInformativeText(why);
+    box.exec();
 }
 
 } // namespace
@@ -386,6 +390,11 @@ void ModelModifyDialog::addDataItem(int list)
             return;
     const int type = node->GetNodeType();
     if (list != Train) {
+        // A set made as the training data were must have their width; any
+        // set must be able to take the models the methods make (their
+        // methods, their variables), else it is refused here, with the
+        // reason.
+        const QString why = setRefusal(list, node);
         const int n = listColumnCount(m_lists[Train]);
         int cols = -1;
         if (auto* m = qobject_cast<NodeMatrix*>(node))
@@ -393,8 +402,14 @@ void ModelModifyDialog::addDataItem(int list)
         else if (type != NodeType::RowSet)
             if (auto* s = qobject_cast<NodeMatrixSubSet*>(node))
                 cols = s->getColGUIDs().size();
-        if (n > 0 && cols >= 0 && cols != n) {
-            warn(nullptr, tr("Column Length not Matched."));
+        if (n > 0 && cols >= 0 && cols != n
+            && MakingMethods::sameForm(DataListMatrix::source(m_root, l, node),
+                                       DataListMatrix::source(m_root, m_lists[Train]))) {
+            warn(nullptr, tr("Column Length not Matched."), why);
+            return;
+        }
+        if (!why.isEmpty()) {
+            warn(nullptr, why);
             return;
         }
     }
@@ -456,6 +471,29 @@ NodeMatrix* ModelModifyDialog::matrixFromList(QListWidget* list) const
 int ModelModifyDialog::listColumnCount(QListWidget* list) const
 {
     return DataListMatrix::columnCount(m_root, list);
+}
+
+QString ModelModifyDialog::setRefusal(int list, const NodeBase* joining, const NodeBatchTreatment* run) const
+{
+    const NodeBase* training = DataListMatrix::source(m_root, m_lists[Train]);
+    if (!training)
+        return QString();
+    // What the run will do: the working batch, less the model's own
+    // methods where the training data went through them already.
+    std::unique_ptr<NodeBatchTreatment> own;
+    if (!run) {
+        ModifyOwnMethods skip;
+        if (!skip.prepare(m_root->FindNodeInWholeTree(m_lists[Train]->item(0)->data(GuidRole).toString()), *m_batch,
+                          nullptr))
+            return QString();   // the run is refused for the training data
+        own = skip.runBatch(*m_batch);
+        run = own.get();
+    }
+    // A row set listed alone may still get a column set of its matrix:
+    // its variables are held against the model once the list is complete
+    // (on OK), as its width is not compared when it is added.
+    const bool loneRowSet = joining && m_lists[list]->count() == 0 && joining->GetNodeType() == NodeType::RowSet;
+    return ChosenSets::beforeFit(training, run, DataListMatrix::source(m_root, m_lists[list], joining), !loneRowSet);
 }
 
 // ---------------------------------------------------------------- methods
@@ -634,6 +672,17 @@ void ModelModifyDialog::slotOkBtn()
                                  "nothing to run.")
                             : tr("The methods cannot be copied."));
         return;
+    }
+    // Each set again as when it was listed: the training data or the
+    // methods may have changed since.
+    for (int list : {int(Validation), int(Prediction)}) {
+        if (!(list == Validation ? validation : prediction))
+            continue;
+        const QString why = setRefusal(list, nullptr, runBatch.get());
+        if (!why.isEmpty()) {
+            warn(this, why);
+            return;
+        }
     }
 
     NodeBase* result = nullptr;

@@ -119,6 +119,14 @@ private:
     void clearYChoices();
     KVB::Interfaces::NodeMatrix* matrixFromList(QListWidget* list) const;
     int listColumnCount(QListWidget* list) const;
+    // Why the validation or prediction list, with joining added, cannot
+    // take the models the methods make on the training list (ChosenSets;
+    // a row set joining alone only for how it was made): run is what the
+    // run will do (without it, worked out from the
+    // working batch); empty when it can, without training data, or where
+    // the run is refused for the training data.
+    QString setRefusal(int list, const KVB::Interfaces::NodeBase* joining = nullptr,
+                       const KVB::Interfaces::NodeBatchTreatment* run = nullptr) const;
 
     void refillMethodList();
     void selectMethodRow(int row);

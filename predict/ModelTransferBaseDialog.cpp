@@ -23,6 +23,7 @@
 #include "nodes/core/NodeTypes.h"
 #include "nodes/commands/MakingMethods.h"
 #include "nodes/matrix/NodeMatrix.h"
+#include "nodes/predict/ChosenSets.h"
 #include "nodes/predict/NewSampleMethods.h"
 #include "nodes/matrix/NodeMatrixSubSet.h"
 #include "nodes/models/NodeModelX.h"
@@ -462,18 +463,31 @@ void ModelTransferBaseDialog::addMatrix(bool)
             warn(tr("Data Size is not Larger enough for Modeling."));
             return;
         }
+        const QString why = setRefusal(list == &m_lists[Master] ? Master : Slave, node);
+        if (!why.isEmpty()) {
+            warn(why);
+            return;
+        }
     } else {
         int slaveColumns = 0;
         if (!slaveCols(slaveColumns)) {
             warn(tr("Please Select Data First for Modeling."));
             return;
         }
-        // A set made otherwise than the slave is treated into the model's
-        // form by the run, which checks it then; one cut to other columns
-        // than the slave is not cut again.
+        // A set made as the slave was must have its width (one made
+        // otherwise is treated into the model's form by the run; one cut to
+        // other columns than the slave is not cut again).
+        const QString why = setRefusal(list->group == 3 ? Validation : Prediction, node);
         if (cols != slaveColumns && MakingMethods::sameMethods(node, listedData(Slave))) {
             warn(list->group == 3 ? tr("No Matching of Datasets for Training and Validation.")
-                                  : tr("No Matching of Datasets for Training and Prediction."));
+                                  : tr("No Matching of Datasets for Training and Prediction."),
+                 why);
+            return;
+        }
+        // One that cannot take the model (or, of the slave, the transfer)
+        // is refused here with the reason, before any run.
+        if (!why.isEmpty()) {
+            warn(why);
             return;
         }
     }
@@ -596,6 +610,30 @@ NodeBase* ModelTransferBaseDialog::listedData(int list) const
         MakingMethods::listedSource(nodeOf(guids.first()), guids.size() > 1 ? nodeOf(guids.at(1)) : nullptr));
 }
 
+const NodeBase* ModelTransferBaseDialog::sourceWith(int list, const NodeBase* joining) const
+{
+    QList<const NodeBase*> nodes;
+    for (const QString& guid : m_lists[list].guids)
+        if (const NodeBase* n = nodeOf(guid); n && nodes.size() < 2)
+            nodes << n;
+    if (joining && nodes.size() < 2)
+        nodes << joining;
+    return nodes.isEmpty() ? nullptr : MakingMethods::listedSource(nodes.first(), nodes.value(1));
+}
+
+QString ModelTransferBaseDialog::setRefusal(int list, const NodeBase* joining) const
+{
+    const NodeBase* set = sourceWith(list, joining);
+    if (!m_model || !set)
+        return QString();
+    // As the run holds them: the master set, and all of an update's sets,
+    // against the model; the slave set for how it was made, and its new
+    // sets then against it.
+    if (list == Master || slaveMeetsModel())
+        return ChosenSets::ofModel(m_model, set, list == Master || list == Slave);
+    return ChosenSets::ofSlave(m_model, set, list == Slave ? nullptr : listedData(Slave));
+}
+
 bool ModelTransferBaseDialog::inModelForm(int list) const
 {
     if (!m_model)
@@ -618,18 +656,41 @@ void ModelTransferBaseDialog::showMethods()
                                       "they are.")
                                  : tr("Methods applied to the samples before the model: %1.")
                                        .arg(all.join(QStringLiteral(", ")));
-    const QString remark = methods.remark();
+    const QString remark = slaveMeetsModel() || methods.refusal().isEmpty() ? methods.remark() : slaveRemark(methods);
     if (!remark.isEmpty())
         text += QLatin1Char('\n') + remark;
     m_methodsLabel->setText(text);
 }
 
+QString ModelTransferBaseDialog::slaveRemark(const NewSampleMethods& methods) const
+{
+    // The run holds the slave set against the model only for how it was
+    // made: what it says of its variables is not what the run does.
+    const QString foreign = methods.foreignReason();
+    if (!foreign.isEmpty())
+        return foreign;
+    QStringList lines;
+    if (methods.recorded() > 0)
+        lines << tr("The data already record %1: not applied again.")
+                     .arg(methods.names(0, methods.recorded()).join(QStringLiteral(", ")));
+    const QStringList cannot = methods.cannotRepeat();
+    if (!cannot.isEmpty())
+        lines << tr("The model's data were made with %1, which cannot be repeated on other samples.")
+                     .arg(cannot.join(QStringLiteral(", ")));
+    lines << tr("The slave set is another instrument's: only how it was made is checked; the transfer maps its "
+                "variables.");
+    return lines.join(QLatin1Char('\n'));
+}
+
 // ------------------------------------------------------------- OK checks
 
-void ModelTransferBaseDialog::warn(const QString& text)
+void ModelTransferBaseDialog::warn(const QString& text, const QString& why)
 {
     m_warned = true;
-    QMessageBox::warning(this, tr("Warning!"), text, QMessageBox::Ok);
+    QMessageBox box(QMessageBox::Warning, tr("Warning!"), text, QMessageBox::Ok, this);
+    if (!why.isEmpty())
+        box.setInformativeText(why);
+    box.exec();
 }
 
 bool ModelTransferBaseDialog::checkSelectedData(bool full)
@@ -646,8 +707,20 @@ bool ModelTransferBaseDialog::checkSelectedData(bool full)
         warn(tr("No Matching of Datasets for Slave and Model."));
         return false;
     }
+    // Each set again as when it was listed: the model or the slave set may
+    // have changed since.
+    if (const QString why = setRefusal(Slave); !why.isEmpty()) {
+        warn(why);
+        return false;
+    }
     if (!full)
         return true;
+    if (!m_masterGroup->isHidden() && !m_lists[Master].guids.isEmpty()) {
+        if (const QString why = setRefusal(Master); !why.isEmpty()) {
+            warn(why);
+            return false;
+        }
+    }
     // The validation set is checked whenever one is listed for a model with
     // y (the tab is shown then): this is the last point at which it can be
     // corrected, before any computation.
@@ -663,6 +736,14 @@ bool ModelTransferBaseDialog::checkSelectedData(bool full)
                                         || (inModelForm(Prediction) && cols != variables))) {
         warn(tr("No Matching of Datasets for Training and Prediction."));
         return false;
+    }
+    for (int list : {int(Validation), int(Prediction)}) {
+        if ((list == Validation && !validationUsed) || m_lists[list].guids.isEmpty())
+            continue;
+        if (const QString why = setRefusal(list); !why.isEmpty()) {
+            warn(why);
+            return false;
+        }
     }
     if (validationUsed && !m_modelYNames.isEmpty()) {
         int rows = 0;

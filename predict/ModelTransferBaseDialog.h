@@ -19,6 +19,7 @@ class QWidget;
 
 namespace KVB {
 namespace Interfaces {
+class NewSampleMethods;
 class NodeBase;
 class NodeMatrix;
 class NodeModelX;
@@ -104,7 +105,13 @@ protected:
     // Every refusal shows one message (warn) unless one was shown already
     // for this press of OK.
     virtual bool checkSelectedData(bool full);
-    void warn(const QString& text);
+    // A "Warning!" box; why under the text where given.
+    void warn(const QString& text, const QString& why = QString());
+    // Whether the slave's spectra must hold the model's variables as they
+    // are (a model update refits the model on them) rather than meet them
+    // through the transfer, which holds the slave set against the model
+    // only for how it was made.
+    virtual bool slaveMeetsModel() const { return false; }
     // Master and slave of the same shape: the check of the spectral
     // transfers (and of slope/bias without the slave's own y).
     bool checkMasterSlaveMatch();
@@ -157,7 +164,17 @@ private:
     // record holds all the methods that made them): only then can its
     // columns be held against the model's before a run treats it.
     bool inModelForm(int list) const;
+    // The node whose record describes a list's data, with joining added
+    // where given (MakingMethods::listedSource); null for nothing.
+    const KVB::Interfaces::NodeBase* sourceWith(int list, const KVB::Interfaces::NodeBase* joining = nullptr) const;
+    // Why a list's data, with joining added, cannot go into the run, as
+    // the run holds that list (ChosenSets); empty when they can, or
+    // without a model.
+    QString setRefusal(int list, const KVB::Interfaces::NodeBase* joining = nullptr) const;
     void showMethods();
+    // What the window says of a slave set whose variables are not the
+    // model's: the transfer takes them as the other instrument's.
+    QString slaveRemark(const KVB::Interfaces::NewSampleMethods& methods) const;
     void setYWidgetsVisible(bool visible);
     KVB::Interfaces::NodeMatrix* listMatrix(DataList& list);
     static void releaseMatrix(DataList& list);

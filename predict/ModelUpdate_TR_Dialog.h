@@ -24,6 +24,10 @@ public:
 public slots:
     void setParaDefaultValue() override;
 
+protected:
+    // The update fits the model again on the slave's samples.
+    bool slaveMeetsModel() const override { return true; }
+
 private:
     QSpinBox* m_boxes[4] = {nullptr, nullptr, nullptr, nullptr};
 };

@@ -6245,6 +6245,18 @@ Please mark some columns as X variable first.</source>
         <source>Methods applied to the samples before the model: %1.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The data already record %1: not applied again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The slave set is another instrument&apos;s: only how it was made is checked; the transfer maps its variables.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The model&apos;s data were made with %1, which cannot be repeated on other samples.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ModelTransfer_CCA_Dialog</name>

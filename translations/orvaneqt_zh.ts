@@ -6249,6 +6249,18 @@ Please mark some columns as X variable first.</source>
         <source>Methods applied to the samples before the model: %1.</source>
         <translation>样本在应用模型前经过的方法：%1。</translation>
     </message>
+    <message>
+        <source>The data already record %1: not applied again.</source>
+        <translation>数据已记录 %1：不再重复应用。</translation>
+    </message>
+    <message>
+        <source>The slave set is another instrument&apos;s: only how it was made is checked; the transfer maps its variables.</source>
+        <translation>从机数据集来自另一台仪器：仅核对其生成方式；其变量由模型传递映射。</translation>
+    </message>
+    <message>
+        <source>The model&apos;s data were made with %1, which cannot be repeated on other samples.</source>
+        <translation>模型数据经 %1 生成，该方法无法在其他样本上重复。</translation>
+    </message>
 </context>
 <context>
     <name>ModelTransfer_CCA_Dialog</name>

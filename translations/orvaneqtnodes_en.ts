@@ -631,6 +631,13 @@
     </message>
 </context>
 <context>
+    <name>KVB::Interfaces::ChosenSets</name>
+    <message>
+        <source>The samples do not fit the slave set: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>KVB::Interfaces::MsgCollector</name>
     <message>
         <source>Warning</source>
@@ -805,6 +812,10 @@
     </message>
     <message>
         <source>The prediction set was not applied to %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The samples could not be applied.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3042,6 +3053,10 @@
 <context>
     <name>KVB::Interfaces::ResampleEffects</name>
     <message>
+        <source>The samples to be added lie on another axis than &quot;%1&quot;: theirs is %2, its own %3. To add them, every sample of &quot;%1&quot; is resampled onto their axis, and its columns become new variables.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>These column sets and subsets of it lose all their columns: %1.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3051,10 +3066,6 @@
     </message>
     <message>
         <source>Yes resamples &quot;%1&quot; and adds the samples; No adds nothing and leaves the project as it is.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The samples to be added lie on another axis than &quot;%1&quot;: theirs is %2, its own %3. To add them, every sample of &quot;%1&quot; is resampled onto their axis, and its columns become new variables.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

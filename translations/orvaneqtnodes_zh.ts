@@ -631,6 +631,13 @@
     </message>
 </context>
 <context>
+    <name>KVB::Interfaces::ChosenSets</name>
+    <message>
+        <source>The samples do not fit the slave set: %1</source>
+        <translation>样本与从机数据集不符：%1</translation>
+    </message>
+</context>
+<context>
     <name>KVB::Interfaces::MsgCollector</name>
     <message>
         <source>Warning</source>
@@ -806,6 +813,10 @@
     <message>
         <source>The prediction set was not applied to %1: %2</source>
         <translation>预测集未应用于 %1：%2</translation>
+    </message>
+    <message>
+        <source>The samples could not be applied.</source>
+        <translation>无法应用这些样本。</translation>
     </message>
 </context>
 <context>
@@ -3042,6 +3053,10 @@
 <context>
     <name>KVB::Interfaces::ResampleEffects</name>
     <message>
+        <source>The samples to be added lie on another axis than &quot;%1&quot;: theirs is %2, its own %3. To add them, every sample of &quot;%1&quot; is resampled onto their axis, and its columns become new variables.</source>
+        <translation>要添加的样本与“%1”不在同一坐标轴上：样本的为 %2，矩阵自身的为 %3。要添加它们，“%1”的每个样本都将重采样到样本的坐标轴上，其列成为新的变量。</translation>
+    </message>
+    <message>
         <source>These column sets and subsets of it lose all their columns: %1.</source>
         <translation>它的以下列集和子集将失去全部列：%1。</translation>
     </message>
@@ -3052,10 +3067,6 @@
     <message>
         <source>Yes resamples &quot;%1&quot; and adds the samples; No adds nothing and leaves the project as it is.</source>
         <translation>“是”重采样“%1”并添加样本；“否”不添加任何内容，项目保持原样。</translation>
-    </message>
-    <message>
-        <source>The samples to be added lie on another axis than &quot;%1&quot;: theirs is %2, its own %3. To add them, every sample of &quot;%1&quot; is resampled onto their axis, and its columns become new variables.</source>
-        <translation>要添加的样本与“%1”不在同一坐标轴上：样本的为 %2，矩阵自身的为 %3。要添加它们，“%1”的每个样本都将重采样到样本的坐标轴上，其列成为新的变量。</translation>
     </message>
 </context>
 <context>

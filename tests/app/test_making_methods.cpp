@@ -1079,7 +1079,7 @@ void TestMakingMethods::samplesOnAnotherAxis()
                  qPrintable(boxes.join(QLatin1String(" | "))));
         NodeMatrix* shiftedSlaveNew =
             imported(QStringLiteral("slave new shifted"), 50, 59, step, false, true, 1.0, m_second);
-        QVERIFY(!transferDialog(PDS, tree.model, m_masterRows, m_slaveRows, shiftedSlaveNew, &boxes));
+        QVERIFY(transferDialog(PDS, tree.model, m_masterRows, m_slaveRows, shiftedSlaveNew, &boxes));
         QVERIFY2(boxes.join(QLatin1Char(' ')).contains(QStringLiteral("slave set")),
                  qPrintable(boxes.join(QLatin1String(" | "))));
         auto* transferred = qobject_cast<NodeModelTransfer*>(

@@ -264,18 +264,27 @@ private slots:
             newGuid = added.first().first().toString();
 
             // The prediction samples as the validation set: no reference
-            // values, refused with the reason and nothing added.
+            // values, which the run meets only when it applies them. The
+            // set is left out with the reason; the model is made all the
+            // same, with its prediction.
             dlg.validationList()->setCurrentRow(0);
             dlg.dataRemoveButton(1)->click();
             dlg.dataTree()->setCurrentIndex(treeModel.indexOfNode(prediction));
             dlg.dataAddButton(1)->click();
+            QCOMPARE(dlg.validationList()->count(), 1);
             const int children = project.GetChildren().size();
-            BoxReply refused(QMessageBox::Ok);
+            BoxReply told(QMessageBox::Ok);
             dlg.applyButton()->click();
-            QCOMPARE(refused.texts, QStringList{QStringLiteral("Modeling in Failure.")});
-            QVERIFY2(refused.informative.join('|').contains(QStringLiteral("no reference values of y1")),
-                     qPrintable(refused.informative.join('|')));
-            QCOMPARE(project.GetChildren().size(), children);
+            QCOMPARE(told.texts, QStringList{QStringLiteral("The model was made, but a set handed with it could not "
+                                                            "be applied to it.")});
+            QVERIFY2(told.informative.join('|').contains(QStringLiteral("no reference values of y1")),
+                     qPrintable(told.informative.join('|')));
+            QCOMPARE(project.GetChildren().size(), children + 1);
+            QStringList withoutValidation;
+            for (NodeBase* c : project.GetChildren().last()->GetChildren())
+                if (auto* r = qobject_cast<NodeNewSampleResult*>(c))
+                    withoutValidation << (r->isValidation() ? QStringLiteral("validation") : QStringLiteral("prediction"));
+            QCOMPARE(withoutValidation, QStringList{QStringLiteral("prediction")});
         }
         NodeBase* made = project.FindNodeInWholeTree(newGuid);
         QVERIFY(made);

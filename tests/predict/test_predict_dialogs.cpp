@@ -425,8 +425,16 @@ private slots:
             dlg->modelAddButton()->click();
             QVERIFY(dlg->chosenModel());
         }
-        if (situation == 1)
+        if (situation == 1) {
+            // A column set records the cut to its columns, which the
+            // model's data never went through: refused when added, with
+            // the reason, and the slave list stays empty.
+            BoxCatcher refused(10);
             add(0, ModelTransferBaseDialog::Slave, m_fixture->narrow);
+            QCOMPARE(refused.texts.size(), 1);
+            QVERIFY2(refused.texts.first().contains(QStringLiteral("made with")), qPrintable(refused.texts.first()));
+            QCOMPARE(dlg->listWidget(ModelTransferBaseDialog::Slave)->count(), 0);
+        }
         if (situation >= 2 && situation != 5)
             add(0, ModelTransferBaseDialog::Slave, m_fixture->first10);
         if (situation == 3)

@@ -256,22 +256,30 @@ private slots:
         QVERIFY2(rmsep < 0.6, qPrintable(QString::number(rmsep)));
     }
 
-    // Shapes and sets are checked before any computation, with the reason.
+    // Shapes and sets are checked before any computation, with the reason:
+    // a slave or master set that does not fit stops the run; a validation
+    // or prediction set that does not is left out with the reason, and the
+    // transferred model is made all the same.
     void checksBeforeComputation_data()
     {
         QTest::addColumn<int>("problem");
         QTest::addColumn<QString>("message");
-        QTest::newRow("slave columns") << 0 << QStringLiteral("No Matching of Datasets for Slave and Model.");
-        QTest::newRow("master rows") << 1 << QStringLiteral("No Matching of Datasets for Master and Slave.");
-        QTest::newRow("validation columns") << 2 << QStringLiteral("No Matching of Datasets for Training and Validation.");
-        QTest::newRow("validation y") << 3 << QStringLiteral("Validation Set has not Y :octane");
-        QTest::newRow("prediction columns") << 4 << QStringLiteral("No Matching of Datasets for Training and Prediction.");
+        QTest::addColumn<bool>("leftOut");
+        QTest::newRow("slave columns") << 0 << QStringLiteral("No Matching of Datasets for Slave and Model.") << false;
+        QTest::newRow("master rows") << 1 << QStringLiteral("No Matching of Datasets for Master and Slave.") << false;
+        QTest::newRow("validation columns")
+            << 2 << QStringLiteral("No Matching of Datasets for Training and Validation.") << true;
+        QTest::newRow("validation y") << 3 << QStringLiteral("Validation Set has not Y :octane") << true;
+        QTest::newRow("prediction columns")
+            << 4 << QStringLiteral("No Matching of Datasets for Training and Prediction.") << true;
+        QTest::newRow("prediction not finite") << 5 << QStringLiteral("NaN or infinite") << true;
     }
 
     void checksBeforeComputation()
     {
         QFETCH(int, problem);
         QFETCH(QString, message);
+        QFETCH(bool, leftOut);
         std::unique_ptr<NodeMatrix> master(rowsOf(*m_all, 40, 49));
         std::unique_ptr<NodeMatrix> slave(rowsOf(*m_all, 40, 49));
         std::unique_ptr<NodeMatrix> validation(rowsOf(*m_all, 50, 59));
@@ -289,18 +297,51 @@ private slots:
             prediction.reset(rowsOf(*m_all, 50, 52));
             prediction->setMat(arma::mat(prediction->getMat()->cols(0, 99)));
         }
+        if (problem == 5) {
+            // Passes every check before the transfer; refused when applied.
+            prediction.reset(rowsOf(*m_all, 50, 52));
+            QVERIFY(prediction->setMat(1, 7, arma::datum::nan));
+        }
         NodeBatchTreatment batch;
         auto* cmd = new NodeCommandModelTransfer_PDS(&batch);
         cmd->PushBackChildNode(m_model->Clone());
         QSignalSpy messages(&batch, &NodeBase::reportMsg);
         QSignalSpy progress(cmd, &NodeBase::reportMsg);
         NodeBase* out = nullptr;
-        QCOMPARE(batch.ModelTransfer(out, slave.get(), true, master.get(), nullptr, validation.get(), prediction.get(),
-                                     {QStringLiteral("octane")}, KVB_OrvaneDLL_Control_Data()), -2);
-        QVERIFY(!out);
-        QCOMPARE(messages.count(), 1);
-        QCOMPARE(messages.first().first().value<QSharedPointer<Msg>>()->text(), message);
-        QCOMPARE(progress.count(), 0);   // the command never ran
+        const int code = batch.ModelTransfer(out, slave.get(), true, master.get(), nullptr, validation.get(),
+                                             prediction.get(), {QStringLiteral("octane")}, KVB_OrvaneDLL_Control_Data());
+        std::unique_ptr<NodeBase> made(out);
+        QStringList texts, refusals;
+        for (const QList<QVariant>& m : messages) {
+            const auto msg = m.first().value<QSharedPointer<Msg>>();
+            texts << msg->text();
+            if (msg->type() == 1)
+                refusals << msg->text();
+        }
+        if (!leftOut) {
+            QCOMPARE(code, -2);
+            QVERIFY(!out);
+            QCOMPARE(texts, QStringList{message});
+            QCOMPARE(progress.count(), 0);   // the command never ran
+            QVERIFY(batch.setsLeftOut().isEmpty());
+            return;
+        }
+        QVERIFY2(code == 0 && qobject_cast<NodeModelTransfer*>(out), qPrintable(texts.join('\n')));
+        // No failure is told; the one set is left out with the reason, and
+        // the other set (the validation set, where it fits) is applied.
+        QVERIFY2(refusals.isEmpty(), qPrintable(refusals.join('\n')));
+        QCOMPARE(batch.setsLeftOut().size(), 1);
+        const QString why = batch.setsLeftOut().first();
+        QVERIFY2(why.contains(message) && why.contains(out->GetName())
+                     && why.startsWith(problem <= 3 ? QStringLiteral("The validation set") : QStringLiteral("The prediction set")),
+                 qPrintable(why));
+        QVERIFY(texts.contains(why));
+        int validations = 0, predictions = 0;
+        for (NodeBase* c : out->GetChildren())
+            if (auto* r = qobject_cast<NodeNewSampleResult*>(c))
+                ++(r->isValidation() ? validations : predictions);
+        QCOMPARE(validations, problem <= 3 ? 0 : 1);
+        QCOMPARE(predictions, 0);
     }
 
     // A transferred model is stored and copied with its map and its model.

@@ -2741,3 +2741,12 @@ ZH.update({
     "that of models where the solver stopped, not of its optimum.":
         "在此网格点的交叉验证训练中，libsvm 有 %1 次达到迭代上限而停止：其得分来自求解器停下时的模型，而非其最优解。",
 })
+
+# Validation and prediction sets checked when they are chosen; a set the
+# run cannot apply is left out and the model made.
+ZH.update({
+    "The samples do not fit the slave set: %1": "样本与从机数据集不符：%1",
+    "The samples could not be applied.": "无法应用这些样本。",
+    "The slave set is another instrument's: only how it was made is checked; the transfer maps its variables.":
+        "从机数据集来自另一台仪器：仅核对其生成方式；其变量由模型传递映射。",
+})

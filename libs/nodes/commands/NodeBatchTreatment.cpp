@@ -10,6 +10,7 @@
 #include <mutex>
 
 #include "algorithms/ResultText.h"
+#include "nodes/core/KeptRefusals.h"
 #include "nodes/core/Msg.h"
 #include "nodes/core/NodeFolder.h"
 #include "nodes/matrix/NodeMatrix.h"
@@ -302,14 +303,8 @@ int NodeBatchTreatment::applySets(NodeBase* made, NodeMatrix* validation, NodeMa
             // data do not cost the model: the set is left out, with why.
             const NewSampleMethods methods(model, set);
             if (methods.valid() && !methods.cannotRepeat().isEmpty()) {
-                const QString why =
-                    (isValidation ? QCoreApplication::translate("KVB::Interfaces::NodeBatchTreatment",
-                                                                "The validation set was not applied to %1: %2")
-                                  : QCoreApplication::translate("KVB::Interfaces::NodeBatchTreatment",
-                                                                "The prediction set was not applied to %1: %2"))
-                        .arg(model->GetName(), NewSampleMethods::cannotRepeatReason(methods.cannotRepeat().first()));
-                m_setsLeftOut << why;
-                emit reportMsg(QSharedPointer<Msg>::create(why, 0, 0));
+                leaveSetOut(isValidation, model->GetName(),
+                            NewSampleMethods::cannotRepeatReason(methods.cannotRepeat().first()));
                 ++leftOut;
                 continue;
             }
@@ -320,15 +315,23 @@ int NodeBatchTreatment::applySets(NodeBase* made, NodeMatrix* validation, NodeMa
                                                                  "The prediction set applied to %1."))
                          .arg(model->GetName()));
             NodeBatchTreatment4NewSample runner;
-            const QMetaObject::Connection relay =
-                connect(&runner, &NodeBase::reportMsg, this, &NodeBase::reportMsg, Qt::DirectConnection);
+            // The runner's refusal is why the set is left out, not why the
+            // run failed: the model stands.
+            KeptRefusals refusals(&runner, this);
             runner.setRequest(isValidation ? NewSampleRequest::Validation : NewSampleRequest::Prediction);
             NodeBase* node = nullptr;
             const int code = runner.Apply2Matrix(model, nullptr, node, set, flag,
                                                  isValidation ? yNames : QStringList(), control);
-            disconnect(relay);
-            if (code != 0)
+            if (code == -3 || code == -4)
                 return code;
+            if (code != 0 || !node) {
+                delete node;
+                leaveSetOut(isValidation, model->GetName(),
+                            refusals.take(QCoreApplication::translate("KVB::Interfaces::NodeBatchTreatment",
+                                                                      "The samples could not be applied.")));
+                ++leftOut;
+                continue;
+            }
             const QString name =
                 model->AssignNewChildName(isValidation ? QStringLiteral("Validation") : QStringLiteral("Prediction"),
                                           false);
@@ -353,6 +356,18 @@ int NodeBatchTreatment::applySets(NodeBase* made, NodeMatrix* validation, NodeMa
         }
     }
     return 0;
+}
+
+void NodeBatchTreatment::leaveSetOut(bool validation, const QString& model, const QString& why)
+{
+    const QString text =
+        (validation ? QCoreApplication::translate("KVB::Interfaces::NodeBatchTreatment",
+                                                  "The validation set was not applied to %1: %2")
+                    : QCoreApplication::translate("KVB::Interfaces::NodeBatchTreatment",
+                                                  "The prediction set was not applied to %1: %2"))
+            .arg(model, why);
+    m_setsLeftOut << text;
+    emit reportMsg(QSharedPointer<Msg>::create(text, 0, 0));
 }
 
 void NodeBatchTreatment::progress(int current, int total, const QString& text)

@@ -65,15 +65,19 @@ public:
     // validated, the prediction set to every model whose kind is applied to
     // new samples; each new node goes under its model, named "Validation"
     // or "Prediction" and unique among the model's children. A set that
-    // cannot be applied (no reference values in a validation set, columns
-    // the model does not have, no model that takes it) fails the run with
-    // the reason; but a set that the methods which made the model's data
-    // cannot take (a step that cannot be repeated on other samples, such as
-    // averaging samples) is left out for that model, which is kept, and the
-    // reason is kept in setsLeftOut() for the caller to tell.
+    // cannot be applied to a model (a step of the methods which made the
+    // model's data that cannot be repeated on other samples, such as
+    // averaging samples; samples made another way or on other variables;
+    // no reference values in a validation set; values that are not finite)
+    // is left out for that model, which is kept: the new-sample runner's
+    // refusal is kept in setsLeftOut() for the caller to tell, and is no
+    // failure of the run. The dialogs refuse such sets when they are
+    // chosen (NewSampleMethods); what the run still meets is left out so.
+    // A set that no model of the batch takes at all (its kind is not
+    // validated, or not applied to new samples) fails the run.
     // Codes: -1 no data, an empty batch, a command that failed or threw, a
-    // set that cannot be applied; -2 data that do not fit a command or a
-    // model; -3 cancelled; -4 out of memory.
+    // set no model takes; -2 data that do not fit a command or a model; -3
+    // cancelled; -4 out of memory.
     // out is null on any failure; nothing is left behind. Never throws.
     // The second and third matrices belong to runs of other batch kinds and
     // are not read here.
@@ -98,10 +102,13 @@ public:
     // (its first model child the model to carry over), with the same
     // arguments as Apply2Matrix: x the slave spectra, m2 the master spectra
     // of the same transfer samples, validation and prediction optional sets
-    // of slave spectra. The shapes and the sets are checked against the
-    // model before any computation (-2 with the reason). On success out is
-    // the transferred model (NodeModelTransfer) or the updated model, with
-    // the validation and prediction nodes of the sets under it.
+    // of slave spectra. The shapes of the slave and master sets are checked
+    // against the model before any computation (-2 with the reason). On
+    // success out is the transferred model (NodeModelTransfer) or the
+    // updated model, with the validation and prediction nodes of the sets
+    // under it; a validation or prediction set that cannot be applied to it
+    // (checked before the computation, or refused when applied) is left out
+    // with the reason in setsLeftOut(), and the model is made all the same.
     virtual int ModelTransfer(NodeBase*& out, NodeMatrix* x, bool flag, NodeMatrix* m2, NodeMatrix* m3,
                               NodeMatrix* validation, NodeMatrix* prediction, const QStringList& yNames,
                               const KVB_OrvaneDLL_Control_Data& control);
@@ -111,9 +118,13 @@ public:
     // that step node. Not available yet: returns -1 with a message.
     virtual int doPSO(const KVB_OrvaneDLL_Control_Data& control);
 
-    // Why sets of the last Apply2Matrix were left out (one line each; see
-    // above); read after the run has returned.
+    // Why sets of the last Apply2Matrix or ModelTransfer were left out (one
+    // line each; see above); read after the run has returned.
     const QStringList& setsLeftOut() const { return m_setsLeftOut; }
+    // Notes, during a run, that the validation (or prediction) set was
+    // left out for the model named: why joins setsLeftOut() and goes out
+    // as a message (no refusal: the run goes on).
+    void leaveSetOut(bool validation, const QString& model, const QString& why);
 
 private:
     int applySets(NodeBase* made, NodeMatrix* validation, NodeMatrix* prediction, bool flag,

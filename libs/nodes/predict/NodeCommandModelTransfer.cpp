@@ -10,6 +10,7 @@
 #include "nodes/commands/MakingMethods.h"
 #include "nodes/commands/NodeBatchTreatment.h"
 #include "nodes/commands/NodeBatchTreatment4NewSample.h"
+#include "nodes/core/KeptRefusals.h"
 #include "nodes/core/Msg.h"
 #include "nodes/matrix/NodeMatrix.h"
 #include "nodes/matrix/Variables.h"
@@ -420,8 +421,9 @@ int NodeCommandModelUpdate_TR::compute(NodeBase*& out, const NodeModelX& model, 
 
 // ---------------------------------------------------------------- the run
 
-int TransferRun::run(NodeBase* batch, NodeBase*& out, NodeMatrix* slave, NodeMatrix* master, NodeMatrix* validation,
-                     NodeMatrix* prediction, const QStringList& yNames, const KVB_OrvaneDLL_Control_Data& control)
+int TransferRun::run(NodeBatchTreatment* batch, NodeBase*& out, NodeMatrix* slave, NodeMatrix* master,
+                     NodeMatrix* validation, NodeMatrix* prediction, const QStringList& yNames,
+                     const KVB_OrvaneDLL_Control_Data& control)
 {
     out = nullptr;
     const QList<NodeBase*> children = batch->GetChildren();
@@ -438,43 +440,58 @@ int TransferRun::run(NodeBase* batch, NodeBase*& out, NodeMatrix* slave, NodeMat
         report(NodeCommandModelTransferBase::tr("Please Select Model First."));
         return -2;
     }
+    const bool update = cmd->GetNodeType() == NodeType::CommandModelUpdate;
     NodeBatchTreatment4NewSample runner;
     QObject::connect(&runner, &NodeBase::reportMsg, batch, &NodeBase::reportMsg, Qt::DirectConnection);
+    // The validation and prediction sets have a runner of their own, whose
+    // refusals leave the set out rather than fail the run.
+    NodeBatchTreatment4NewSample setRunner;
+    KeptRefusals refusals(&setRunner, batch);
+    const QString noReason =
+        QCoreApplication::translate("KVB::Interfaces::NodeBatchTreatment", "The samples could not be applied.");
     // The transfer is learned, and an update refitted, on the transfer
     // samples in the form of the model's data: each set goes through the
     // methods that made those data, less what its own record holds of them.
     // The new sets are treated the same way for the checks.
     std::unique_ptr<NodeMatrix> treated[4];
     NodeMatrix* sets[4] = {slave, master, validation, prediction};
+    // Why a new set is left out, found before the transfer is made.
+    QString leftOut[4];
     for (int i = 0; i < 4; ++i) {
         if (!sets[i] || sets[i]->isMatEmpty())
             continue;
         // The master set and an update's samples are the model's
         // instrument; the slave set and the slave's new sets another's,
         // checked against each other below.
-        const bool againstModel = i == 1 || cmd->GetNodeType() == NodeType::CommandModelUpdate;
-        const int code = runner.treatAsCalibration(*model, *sets[i], treated[i], QStringList(), control, againstModel);
-        if (code != 0)
+        const bool againstModel = i == 1 || update;
+        NodeBatchTreatment4NewSample& treating = i < 2 ? runner : setRunner;
+        const int code =
+            treating.treatAsCalibration(*model, *sets[i], treated[i], QStringList(), control, againstModel);
+        if (code == -3 || code == -4 || (code != 0 && i < 2))
             return code;
+        if (code != 0)
+            leftOut[i] = refusals.take(noReason);
     }
     // Every check runs before the transfer's computation.
-    const QString why = cmd->checkInputs(treated[0].get(), treated[1].get(), treated[2].get(), treated[3].get());
+    const QString why = cmd->checkInputs(treated[0].get(), treated[1].get(), nullptr, nullptr);
     if (!why.isEmpty()) {
         report(why);
         return -2;
     }
+    if (leftOut[2].isEmpty())
+        leftOut[2] = NodeCommandModelTransferBase::checkValidationSet(model, treated[2].get());
+    if (leftOut[3].isEmpty())
+        leftOut[3] = NodeCommandModelTransferBase::checkPredictionSet(model, treated[3].get());
     // The slave's new sets hold the slave set's variables (another range,
-    // reversed or shifted is refused with the reason).
-    if (cmd->GetNodeType() != NodeType::CommandModelUpdate && treated[0])
+    // reversed or shifted is left out with the reason).
+    if (!update && treated[0])
         for (int i = 2; i < 4; ++i) {
-            if (!treated[i])
+            if (!treated[i] || !leftOut[i].isEmpty())
                 continue;
             const VariableMatch m = VariableMatch::of(Variables::of(*treated[0]), Variables::of(*treated[i]));
-            if (!m.ok()) {
-                report(NodeCommandModelTransferBase::tr("The slave's new samples do not fit the slave set: %1")
-                           .arg(m.error));
-                return -2;
-            }
+            if (!m.ok())
+                leftOut[i] = NodeCommandModelTransferBase::tr("The slave's new samples do not fit the slave set: %1")
+                                 .arg(m.error);
         }
     QMetaObject::Connection relay =
         QObject::connect(cmd, &NodeBase::reportMsg, batch, &NodeBase::reportMsg, Qt::DirectConnection);
@@ -489,22 +506,34 @@ int TransferRun::run(NodeBase* batch, NodeBase*& out, NodeMatrix* slave, NodeMat
         t->setSlaveVariables(Variables::of(*treated[0]));
 
     // The new sets applied to what the transfer made, their nodes under it;
-    // the runner treats them as the model's data were.
-    for (NodeMatrix* set : {validation, prediction}) {
+    // the runner treats them as the model's data were. A set refused is
+    // left out, and the model stands.
+    for (int i = 2; i < 4; ++i) {
+        NodeMatrix* set = sets[i];
         if (!set)
             continue;
         if (control.cancel.load())
             return -3;
+        const bool isValidation = i == 2;
+        if (!leftOut[i].isEmpty()) {
+            batch->leaveSetOut(isValidation, result->GetName(), leftOut[i]);
+            continue;
+        }
         NodeBase* node = nullptr;
-        const QStringList names = set == validation ? yNames : QStringList();
-        runner.setRequest(set == validation ? NewSampleRequest::Validation : NewSampleRequest::Prediction);
+        const QStringList names = isValidation ? yNames : QStringList();
+        setRunner.setRequest(isValidation ? NewSampleRequest::Validation : NewSampleRequest::Prediction);
         if (auto* t = qobject_cast<NodeModelTransfer*>(result.get()))
-            code = runner.ModelTransfer(t, nullptr, node, set, false, names, control);
+            code = setRunner.ModelTransfer(t, nullptr, node, set, false, names, control);
         else
-            code = runner.Apply2Matrix(qobject_cast<NodeModelX*>(result.get()), nullptr, node, set, false, names,
-                                       control);
-        if (code != 0)
+            code = setRunner.Apply2Matrix(qobject_cast<NodeModelX*>(result.get()), nullptr, node, set, false, names,
+                                          control);
+        if (code == -3 || code == -4)
             return code;
+        if (code != 0 || !node) {
+            delete node;
+            batch->leaveSetOut(isValidation, result->GetName(), refusals.take(noReason));
+            continue;
+        }
         result->PushBackChildNode(node);
     }
     out = result.release();

@@ -6,6 +6,7 @@
 namespace KVB {
 namespace Interfaces {
 
+class NodeBatchTreatment;
 class NodeMatrix;
 class NodeModelX;
 
@@ -157,9 +158,11 @@ private:
 // (NodeBatchTreatment::ModelTransfer): the sets treated as the model's data
 // were (NewSampleMethods; the launcher's copies carry each set's record),
 // checks, transfer, then the validation and prediction sets applied to the
-// transferred or updated model, their nodes put under it.
+// transferred or updated model, their nodes put under it. A validation or
+// prediction set that fails its checks or is refused when applied is left
+// out with the reason (NodeBatchTreatment::leaveSetOut); the model is made.
 namespace TransferRun {
-int run(NodeBase* batch, NodeBase*& out, NodeMatrix* slave, NodeMatrix* master, NodeMatrix* validation,
+int run(NodeBatchTreatment* batch, NodeBase*& out, NodeMatrix* slave, NodeMatrix* master, NodeMatrix* validation,
         NodeMatrix* prediction, const QStringList& yNames, const KVB_OrvaneDLL_Control_Data& control);
 }
 
