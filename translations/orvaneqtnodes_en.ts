@@ -3205,6 +3205,18 @@
         <source>The data hold other variables of the project than this step was made on: %1 of its %2 are not among their %3 (the first: %4).</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The samples hold other variables of the project than the slave set: %1 of its %2 are not among their %3 (the first: %4).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the slave set&apos;s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The samples have %1 variables, the slave set %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>KVB::Interfaces::XMLIO</name>

@@ -3205,6 +3205,18 @@
         <source>The data hold other variables of the project than this step was made on: %1 of its %2 are not among their %3 (the first: %4).</source>
         <translation>数据含有的是项目中此步骤所基于变量以外的变量：其 %2 中有 %1 个不在数据的 %3 中（第一个：%4）。</translation>
     </message>
+    <message>
+        <source>The samples hold other variables of the project than the slave set: %1 of its %2 are not among their %3 (the first: %4).</source>
+        <translation>样本含有的是项目中从机集以外的变量：其 %2 中有 %1 个不在样本的 %3 中（第一个：%4）。</translation>
+    </message>
+    <message>
+        <source>the slave set&apos;s</source>
+        <translation>从机集的</translation>
+    </message>
+    <message>
+        <source>The samples have %1 variables, the slave set %2.</source>
+        <translation>样本有 %1 个变量，从机集有 %2 个。</translation>
+    </message>
 </context>
 <context>
     <name>KVB::Interfaces::XMLIO</name>

@@ -2750,3 +2750,9 @@ ZH.update({
     "The slave set is another instrument's: only how it was made is checked; the transfer maps its variables.":
         "从机数据集来自另一台仪器：仅核对其生成方式；其变量由模型传递映射。",
 })
+ZH.update({
+    "the slave set's": "从机集的",
+    "The samples have %1 variables, the slave set %2.": "样本有 %1 个变量，从机集有 %2 个。",
+    "The samples hold other variables of the project than the slave set: %1 of its %2 are not among their %3 (the first: %4).":
+        "样本含有的是项目中从机集以外的变量：其 %2 中有 %1 个不在样本的 %3 中（第一个：%4）。",
+})

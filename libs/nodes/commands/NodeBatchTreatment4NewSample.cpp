@@ -291,7 +291,8 @@ int NodeBatchTreatment4NewSample::run(const NodeModelX* model, const NodeModelTr
         // Slave spectra, treated as the model's data were, onto the master
         // instrument: the transfer was learned on its samples in that form,
         // whose variables they must hold.
-        const VariableMatch slave = VariableMatch::of(transfer->slaveVariables(), Variables::of(*data));
+        const VariableMatch slave = VariableMatch::of(transfer->slaveVariables(), Variables::of(*data),
+                                                      VariableMatch::againstSlaveSet());
         if (!slave.ok())
             return fail(tr("The samples do not fit the slave set the transfer learned on: %1").arg(slave.error), -2);
         if (!inChainOrder(slave, data))

@@ -189,7 +189,9 @@ VariableMatch VariableMatch::of(const Variables& needed, const Variables& sample
                                                        .arg(firstMissing + 1)
                                                        .arg(axisNumber(held.axis[0]))
                                                  : tr("variable %1").arg(firstMissing + 1);
-            m.error = (rules.model ? tr("Data not Matched with the Model! The samples hold other variables of the "
+            m.error = (rules.slaveSet ? tr("The samples hold other variables of the project than the slave set: %1 "
+                                           "of its %2 are not among their %3 (the first: %4).")
+                       : rules.model ? tr("Data not Matched with the Model! The samples hold other variables of the "
                                         "project than the model takes: %1 of the model's %2 are not among their %3 "
                                         "(the first: %4).")
                                    : tr("The data hold other variables of the project than this step was made on: "
@@ -215,7 +217,7 @@ VariableMatch VariableMatch::of(const Variables& needed, const Variables& sample
             m.columns << i;
         const QString ours = samples.describe();
         const QString theirs = want.describe();
-        const QString whose = rules.model ? tr("the model's") : tr("this step's");
+        const QString whose = rules.slaveSet ? tr("the slave set's") : rules.model ? tr("the model's") : tr("this step's");
         const bool reversed = want.count > 1 && samples.count > 1
                               && (want.axis.back() - want.axis.front()) * (samples.axis.back() - samples.axis.front())
                                      < 0;
@@ -246,12 +248,15 @@ VariableMatch VariableMatch::of(const Variables& needed, const Variables& sample
     for (int i = 0; i < std::min(needed.count, samples.count); ++i)
         m.columns << i;
     if (needed.count != samples.count)
-        m.error = rules.model ? tr("Data not Matched with the Model! The samples have %1 variables, the model %2.")
-                                    .arg(samples.count)
-                                    .arg(needed.count)
-                              : tr("The data have %1 variables, this step was made on %2.")
-                                    .arg(samples.count)
-                                    .arg(needed.count);
+        m.error = rules.slaveSet ? tr("The samples have %1 variables, the slave set %2.")
+                                       .arg(samples.count)
+                                       .arg(needed.count)
+                  : rules.model ? tr("Data not Matched with the Model! The samples have %1 variables, the model %2.")
+                                      .arg(samples.count)
+                                      .arg(needed.count)
+                                : tr("The data have %1 variables, this step was made on %2.")
+                                      .arg(samples.count)
+                                      .arg(needed.count);
     return m;
 }
 

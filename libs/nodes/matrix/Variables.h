@@ -72,8 +72,10 @@ public:
         bool anyOrder = false;
         bool rising = true;
         // Whom a refusal names: the model, or (false) the method the
-        // samples go through.
+        // samples go through; the slave set a transfer learned on where
+        // slaveSet is set.
         bool model = true;
+        bool slaveSet = false;
         // The samples are another instrument's (the slave of a transfer):
         // its columns stand for the model's data's by position, whatever
         // its wavelengths.
@@ -102,6 +104,14 @@ public:
     // they are.
     static VariableMatch of(const Variables& needed, const Variables& samples, const Rules& rules);
     static VariableMatch of(const Variables& needed, const Variables& samples) { return of(needed, samples, Rules()); }
+    // The rules for samples met against the slave set of a transfer.
+    static Rules againstSlaveSet()
+    {
+        Rules r;
+        r.model = false;
+        r.slaveSet = true;
+        return r;
+    }
 };
 
 // Whether two lists of variables name the same variables in order. Where

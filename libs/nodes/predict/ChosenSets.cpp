@@ -50,7 +50,8 @@ QString ofSlave(const NodeBase* model, const NodeBase* set, const NodeBase* slav
     if (!MakingMethods::sameForm(slave, set))
         return QString();
     const VariableMatch m =
-        VariableMatch::of(NewSampleMethods::variablesOf(slave), NewSampleMethods::variablesOf(set));
+        VariableMatch::of(NewSampleMethods::variablesOf(slave), NewSampleMethods::variablesOf(set),
+                          VariableMatch::againstSlaveSet());
     return m.ok() ? QString()
                   : QCoreApplication::translate("KVB::Interfaces::ChosenSets", "The samples do not fit the slave set: %1")
                         .arg(m.error);

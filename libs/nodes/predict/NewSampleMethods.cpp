@@ -106,7 +106,7 @@ NewSampleMethods::NewSampleMethods(const NodeBase* model, const NodeBase* sample
         if (!cut && slave.known()) {
             m_needed = slave;
             if (samples && m_foreign.isEmpty())
-                m_match = VariableMatch::of(slave, m_samples);
+                m_match = VariableMatch::of(slave, m_samples, VariableMatch::againstSlaveSet());
         }
     }
 }

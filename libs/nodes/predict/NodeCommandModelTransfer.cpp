@@ -488,7 +488,8 @@ int TransferRun::run(NodeBatchTreatment* batch, NodeBase*& out, NodeMatrix* slav
         for (int i = 2; i < 4; ++i) {
             if (!treated[i] || !leftOut[i].isEmpty())
                 continue;
-            const VariableMatch m = VariableMatch::of(Variables::of(*treated[0]), Variables::of(*treated[i]));
+            const VariableMatch m = VariableMatch::of(Variables::of(*treated[0]), Variables::of(*treated[i]),
+                                                      VariableMatch::againstSlaveSet());
             if (!m.ok())
                 leftOut[i] = NodeCommandModelTransferBase::tr("The slave's new samples do not fit the slave set: %1")
                                  .arg(m.error);
