@@ -89,12 +89,12 @@ MdiChild* NodeWindowTabs::showNodeWindow(NodeBase* node)
     // A window that closed otherwise leaves the list when it is deleted; its
     // tab goes with it.
     connect(w, &QObject::destroyed, this, [this, w] {
-        m_nodeWindows.removeAll(w);
-        // A window closed with its node and not yet deleted goes with the
-        // tab widget when the main window closes: that widget is no tab
-        // widget any more by then.
-        if (auto* tabs = qobject_cast<QTabWidget*>(m_tabs.data()))
-            tabs->tabBar()->setVisible(!m_nodeWindows.isEmpty() || m_otherClosable());
+        // A window whose tab went with its node left the list then; it may
+        // be deleted only with the tab widget, when the main window closes,
+        // and has nothing to tell it.
+        if (!m_nodeWindows.removeAll(w))
+            return;
+        m_tabs->tabBar()->setVisible(!m_nodeWindows.isEmpty() || m_otherClosable());
     });
     updateTabBar();
     m_tabs->setCurrentWidget(w);

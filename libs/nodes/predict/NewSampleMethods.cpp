@@ -159,6 +159,7 @@ void NewSampleMethods::settle(const NodeBase* samples, const Variables& atEnd, b
     m_applied = 0;
     m_recorded = 0;
     m_foreign.clear();
+    m_cutsOnly.clear();
     m_cut = false;
     m_needed = Variables();
     m_match = VariableMatch();
@@ -182,9 +183,9 @@ void NewSampleMethods::settle(const NodeBase* samples, const Variables& atEnd, b
         bool onlyCuts = true;
         for (int i = 0; i < own.size() - m_applied; ++i)
             onlyCuts = onlyCuts && cutOf(own.at(i), nullptr, nullptr);
-        if (m_applied < own.size() && !m_olderModel && !onlyCuts)
+        if (m_applied < own.size() && !m_olderModel)
             for (const NodeBase* m : own)
-                m_foreign << NodeText::shown(m->GetName());
+                (onlyCuts ? m_cutsOnly : m_foreign) << NodeText::shown(m->GetName());
         m_samples = variablesOf(samples);
     }
     if (!checkVariables)
@@ -394,9 +395,13 @@ QString NewSampleMethods::refusal() const
 
 QString NewSampleMethods::refusalFor(const NodeBatchTreatment& batch) const
 {
+    // Samples cut to other columns than the chain's are told by their
+    // variables where those are checked (not for a transfer's slave).
     const QString foreign = foreignReason();
-    if (!foreign.isEmpty() || !m_haveSamples || !m_chain)
+    if ((!m_foreign.isEmpty() || m_transfer) && !foreign.isEmpty())
         return foreign;
+    if (!m_haveSamples || !m_chain)
+        return QString();
     if (m_transfer)
         return m_match.ok() ? QString()
                             : tr("The samples do not fit the slave set the transfer learned on: %1").arg(m_match.error);
@@ -405,11 +410,11 @@ QString NewSampleMethods::refusalFor(const NodeBatchTreatment& batch) const
 
 QString NewSampleMethods::foreignReason() const
 {
-    if (!m_foreign.isEmpty()) {
+    if (!m_foreign.isEmpty() || !m_cutsOnly.isEmpty()) {
         const QStringList chain = names(0, m_chain ? m_chain->GetChildren().size() : 0);
         return tr("The samples were made with %1, the model's data with %2: apply the model to samples as "
                   "imported or made the same way.")
-            .arg(m_foreign.join(QStringLiteral(", ")),
+            .arg((m_foreign.isEmpty() ? m_cutsOnly : m_foreign).join(QStringLiteral(", ")),
                  chain.isEmpty() ? tr("no method") : chain.join(QStringLiteral(", ")));
     }
     return QString();

@@ -89,7 +89,8 @@ public:
     QString refusal() const;
     // The first half of that alone: why samples made another way are
     // refused (slave spectra, whose variables meet the model only once
-    // mapped, are checked for this alone).
+    // mapped, are checked for this alone; for them a cut to other columns
+    // is another way too).
     QString foreignReason() const;
     // One line for a dialog: the methods already in the samples (not
     // applied again), those that cannot be repeated, why the samples are
@@ -171,6 +172,9 @@ private:
     // The samples' own record, when it holds methods the chain does not
     // start with.
     QStringList m_foreign;
+    // The same where they differ from the chain in cuts to columns alone:
+    // their variables tell where those are checked.
+    QStringList m_cutsOnly;
     Variables m_needed;
     Variables m_samples;
     Variables m_atEnd;
