@@ -1,5 +1,7 @@
 #include "predict/ModelTransferBaseDialog.h"
 
+#include "base/WrappedTextFit.h"
+
 #include <QAbstractItemModel>
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -660,6 +662,7 @@ void ModelTransferBaseDialog::showMethods()
     if (!remark.isEmpty())
         text += QLatin1Char('\n') + remark;
     m_methodsLabel->setText(text);
+    growForWrappedText(this);
 }
 
 QString ModelTransferBaseDialog::slaveRemark(const NewSampleMethods& methods) const

@@ -1,5 +1,7 @@
 #include "predict/predictBaseDlg.h"
 
+#include "base/WrappedTextFit.h"
+
 #include "base/LiteralText.h"
 
 #include <QCheckBox>
@@ -463,6 +465,9 @@ void predictBaseDlg::refreshMethodsForData()
     }
     m_methodsNote->setText(remark);
     m_methodsNote->setVisible(!remark.isEmpty());
+    // The note in full, however long the reason it gives.
+    if (!remark.isEmpty())
+        growForWrappedText(this);
 }
 
 std::unique_ptr<NodeBatchTreatment> predictBaseDlg::batchForRun() const
