@@ -44,8 +44,6 @@ void request(std::uint64_t ns)
     // policy. A kernel that does not know the request leaves it unused.
     if (!current(a) || (a.policy != SCHED_OTHER && a.policy != SCHED_BATCH))
         return;
-    if (a.runtime == ns)
-        return;
     a.size = sizeof a;
     a.flags = 0;
     a.runtime = ns;
@@ -66,7 +64,7 @@ void standard()
     request(0);
 }
 
-long requestedMicroseconds()
+long turnMicroseconds()
 {
     SchedAttr a;
     return current(a) ? long(a.runtime / 1000) : 0;
@@ -74,7 +72,7 @@ long requestedMicroseconds()
 #else
 void preferShort() {}
 void standard() {}
-long requestedMicroseconds()
+long turnMicroseconds()
 {
     return 0;
 }

@@ -25,9 +25,9 @@ void preferShort();
 // standard turns: threads that compute, which a short turn would only
 // interrupt more often.
 void standard();
-// The calling thread's requested turn in microseconds; 0 when it takes the
-// system's standard turns or the system does not tell.
-long requestedMicroseconds();
+// The calling thread's turn in microseconds, as the scheduler tells it (the
+// standard one where the thread asked for none); 0 where it does not tell.
+long turnMicroseconds();
 
 // The turn preferShort asks for.
 constexpr long kShortTurnMicroseconds = 100;
