@@ -7,6 +7,7 @@
 // the rest, in which it slept: on the display server, a lock, a file.
 
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QList>
 #include <QObject>
@@ -17,6 +18,7 @@
 #include <array>
 #include <cstdio>
 #include <ctime>
+#include <functional>
 
 namespace bench {
 
@@ -28,6 +30,27 @@ inline QString loadAverage()
         return QStringLiteral("-");
     const QList<QByteArray> parts = f.readLine().split(' ');
     return parts.size() >= 3 ? QString::fromLatin1(parts[0] + ' ' + parts[1] + ' ' + parts[2]) : QStringLiteral("-");
+}
+
+// Runs the event loop for ms, the thread asleep between events (processEvents
+// with a time limit does not sleep: it polls, and a GUI thread that spins
+// would change what is measured).
+inline void runEventLoopFor(int ms)
+{
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+// Runs the event loop until done() holds, asked every 10 ms, or timeoutMs
+// have passed; whether it holds.
+inline bool runEventLoopUntil(const std::function<bool()>& done, int timeoutMs)
+{
+    QElapsedTimer t;
+    t.start();
+    while (!done() && t.elapsed() < timeoutMs)
+        runEventLoopFor(10);
+    return done();
 }
 
 // The calling thread's processor time and its wait for a processor so far,

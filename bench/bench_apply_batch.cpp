@@ -14,6 +14,12 @@
 //              display server, mostly)
 //   no run     the same timer over as long with the dialog shown and no run:
 //              what the machine alone does to the window at that moment
+//   Escape     a fourth run, Escape pressed 0.1 s after the runner shows:
+//              the time from the key to the runner's closing (goal: under
+//              500 ms). The key comes from a thread of its own, as from a
+//              keyboard: on X11 through the display server (its XTest
+//              extension, libXtst loaded at run time), offscreen into the
+//              GUI thread's event queue.
 //
 // The peer is the same batch run directly on the GUI thread, which blocks
 // the window for its whole length. Best of three runs each.
@@ -22,18 +28,24 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QElapsedTimer>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QTimer>
 #include <QTreeView>
 #include <QWindow>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <memory>
 #include <random>
+#include <thread>
+
+#include <dlfcn.h>
 
 #include "BenchPlatforms.h"
 #include "BenchSummary.h"
@@ -65,6 +77,57 @@ struct Run
 {
     bench::Stall before, during, after;   // the runner not yet open, open, closed
     double seconds = 0;
+};
+
+// Presses Escape as a keyboard does, from the calling thread (not the GUI
+// thread): on X11 through the display server, to the window that has the
+// keyboard; offscreen as an event queued for `target`.
+class EscapeKey
+{
+public:
+    EscapeKey()
+    {
+        if (bench::platform() != "xcb")
+            return;
+        void* x11 = dlopen("libX11.so.6", RTLD_NOW | RTLD_LOCAL);
+        void* xtst = dlopen("libXtst.so.6", RTLD_NOW | RTLD_LOCAL);
+        if (!x11 || !xtst)
+            return;
+        m_open = reinterpret_cast<Open>(dlsym(x11, "XOpenDisplay"));
+        m_code = reinterpret_cast<Code>(dlsym(x11, "XKeysymToKeycode"));
+        m_flush = reinterpret_cast<Flush>(dlsym(x11, "XFlush"));
+        m_close = reinterpret_cast<Flush>(dlsym(x11, "XCloseDisplay"));
+        m_fake = reinterpret_cast<Fake>(dlsym(xtst, "XTestFakeKeyEvent"));
+    }
+    bool ready() const { return bench::platform() != "xcb" || (m_open && m_code && m_flush && m_close && m_fake); }
+
+    void press(QWidget* target)
+    {
+        if (bench::platform() != "xcb") {
+            QCoreApplication::postEvent(target, new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
+            QCoreApplication::postEvent(target, new QKeyEvent(QEvent::KeyRelease, Qt::Key_Escape, Qt::NoModifier));
+            return;
+        }
+        void* display = m_open(nullptr);
+        if (!display)
+            return;
+        const unsigned code = m_code(display, 0xff1b);   // XK_Escape
+        m_fake(display, code, 1, 0);
+        m_fake(display, code, 0, 0);
+        m_flush(display);
+        m_close(display);
+    }
+
+private:
+    using Open = void* (*)(const char*);
+    using Code = unsigned char (*)(void*, unsigned long);
+    using Flush = int (*)(void*);
+    using Fake = int (*)(void*, unsigned, int, unsigned long);
+    Open m_open = nullptr;
+    Code m_code = nullptr;
+    Flush m_flush = nullptr;
+    Flush m_close = nullptr;
+    Fake m_fake = nullptr;
 };
 
 QWidget* runnerWindow()
@@ -136,7 +199,16 @@ int main(int argc, char** argv)
 
     Run best, worst;
     bench::Stall alone;   // the dialog shown, no run
-    for (int rep = 0; rep < 3; ++rep) {
+    EscapeKey escapeKey;
+    double escapeMs = NAN;   // from Escape to the runner's closing
+    bool escapeCancelled = false;
+    for (int rep = 0; rep < 4; ++rep) {
+        // The fourth run: Escape 0.1 s after the runner shows.
+        const bool escape = rep == 3;
+        if (escape && !escapeKey.ready()) {
+            std::printf("  (no XTest on this display: Escape not measured)\n");
+            break;
+        }
         batchDlg dlg(&model, &project);
         dlg.projectView()->setCurrentIndex(model.indexOfNode(data));
         dlg.slotTrainListAddItem();
@@ -144,22 +216,14 @@ int main(int argc, char** argv)
         // The user sees the dialog before a click on Apply: its window is
         // made and painted.
         dlg.show();
-        {
-            QElapsedTimer shown;
-            shown.start();
-            while (!(dlg.windowHandle() && dlg.windowHandle()->isExposed()) && shown.elapsed() < 10000)
-                app.processEvents(QEventLoop::AllEvents, 50);
-        }
+        bench::runEventLoopUntil([&] { return dlg.windowHandle() && dlg.windowHandle()->isExposed(); }, 10000);
         const int childrenBefore = project.GetChildren().size();
 
         bench::StallWatch watch;
         // The window with nothing running, as long as the run took before.
-        if (best.seconds > 0) {
+        if (best.seconds > 0 && !escape) {
             watch.start();
-            QElapsedTimer idle;
-            idle.start();
-            while (idle.nsecsElapsed() < qint64(best.seconds * 1e9))
-                app.processEvents(QEventLoop::WaitForMoreEvents, 50);
+            bench::runEventLoopFor(int(best.seconds * 1000));
             watch.stop();
             alone.keepWorse(watch.longest());
         }
@@ -167,12 +231,25 @@ int main(int argc, char** argv)
         Run r;
         QTimer phases;
         phases.setInterval(1);
+        std::thread keyboard;
+        std::atomic<qint64> pressedAt{-1};
+        QElapsedTimer clock;
+        bool runnerSeen = false, runnerGone = false;
         QObject::connect(&phases, &QTimer::timeout, [&] {
-            const bool open = runnerWindow() != nullptr;
-            if (watch.phase() == bench::StallWatch::Before && open)
+            QWidget* runner = runnerWindow();
+            if (!runnerSeen && runner) {
+                runnerSeen = true;
                 watch.setPhase(bench::StallWatch::During);
-            else if (watch.phase() == bench::StallWatch::During && !open)
+                if (escape)
+                    keyboard = std::thread([&, runner] {
+                        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+                        pressedAt = clock.nsecsElapsed();
+                        escapeKey.press(runner);
+                    });
+            } else if (runnerSeen && !runnerGone && !runner) {
+                runnerGone = true;
                 watch.setPhase(bench::StallWatch::After);
+            }
         });
         // A box the run raises is answered, and its text told, so that the
         // benchmark never waits for a hand.
@@ -188,21 +265,29 @@ int main(int argc, char** argv)
         });
         boxes.start();
         phases.start();
-        QElapsedTimer clock;
         clock.start();
         watch.start();
         const bool made = dlg.apply();
+        const qint64 closedAt = clock.nsecsElapsed();
         watch.setPhase(bench::StallWatch::After);
+        if (keyboard.joinable())
+            keyboard.join();
         // The paints and tree updates the result asked for, and the repaint
         // of what the runner covered, which the display server asks for.
-        {
-            QElapsedTimer settle;
-            settle.start();
-            while (settle.elapsed() < 250)
-                app.processEvents(QEventLoop::WaitForMoreEvents, 20);
-        }
+        bench::runEventLoopFor(250);
         watch.stop();
         r.seconds = double(clock.nsecsElapsed()) / 1e9;
+        if (escape) {
+            // Cancelled: nothing made. A run that ended before the key
+            // arrived made its result: no figure then.
+            escapeCancelled = !made && project.GetChildren().size() == childrenBefore;
+            if (pressedAt >= 0 && escapeCancelled)
+                escapeMs = double(closedAt - pressedAt) / 1e6;
+            worst.before.keepWorse(watch.longest(bench::StallWatch::Before));
+            worst.during.keepWorse(watch.longest(bench::StallWatch::During));
+            worst.after.keepWorse(watch.longest(bench::StallWatch::After));
+            continue;
+        }
         if (!made || project.GetChildren().size() <= childrenBefore) {
             std::fprintf(stderr, "Apply Batch made nothing\n");
             return 1;
@@ -230,7 +315,12 @@ int main(int argc, char** argv)
         part.second->print(stdout);
         std::printf("\n");
     }
+    std::printf("  Escape 0.1 s after the runner shows, to its closing: %.1f ms (goal under 500 ms: %s)%s\n",
+                escapeMs, escapeMs < 500 ? "met" : "not met",
+                escapeCancelled ? "" : " (the run was not cancelled: it ended before the key)");
     const std::string on = bench::platformSuffix();
+    bench::summary("Apply Batch: Escape to closing" + on + " (peer: goal 500 ms)", escapeMs, 500.0, "ms",
+                   bench::Bound::Below, 1.0);
     bench::summary("Apply Batch: longest GUI stall" + on + " (peer: the batch on the GUI thread)", stall,
                    direct * 1000, "ms");
     bench::summary("Apply Batch: longest GUI stall" + on + " (peer: goal 50 ms)", stall, 50.0, "ms",

@@ -66,18 +66,12 @@ struct DialogRun
 
 void waitUntilExposed(QWidget& w)
 {
-    QElapsedTimer shown;
-    shown.start();
-    while (!(w.windowHandle() && w.windowHandle()->isExposed()) && shown.elapsed() < 10000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    bench::runEventLoopUntil([&] { return w.windowHandle() && w.windowHandle()->isExposed(); }, 10000);
 }
 
 void settle(int ms)
 {
-    QElapsedTimer t;
-    t.start();
-    while (t.elapsed() < ms)
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
+    bench::runEventLoopFor(ms);
 }
 
 // cancelAfterMs < 0: run to the end.

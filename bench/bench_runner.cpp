@@ -106,10 +106,7 @@ bench::Stall withoutRun(double seconds)
 {
     bench::StallWatch watch;
     watch.start();
-    QElapsedTimer idle;
-    idle.start();
-    while (idle.nsecsElapsed() < qint64(seconds * 1e9))
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    bench::runEventLoopFor(int(seconds * 1000));
     watch.stop();
     return watch.longest();
 }
@@ -145,10 +142,7 @@ RunnerRun throughRunner(NodeBatchTreatment& batch, NodeMatrix* data, int cancelA
     }
     r.seconds = double(clock.nsecsElapsed()) / 1e9;
     // The repaint of what the runner covered, which the display server asks for.
-    QElapsedTimer settle;
-    settle.start();
-    while (settle.elapsed() < 250)
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
+    bench::runEventLoopFor(250);
     watch.stop();
     r.stall = watch.longest();
     r.stallBeforeEndMs = closedMs - r.stall.atMs;
@@ -196,12 +190,7 @@ int main(int argc, char** argv)
     window.setModel(&lines);
     window.resize(800, 600);
     window.show();
-    {
-        QElapsedTimer shown;
-        shown.start();
-        while (!(window.windowHandle() && window.windowHandle()->isExposed()) && shown.elapsed() < 10000)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-    }
+    bench::runEventLoopUntil([&] { return window.windowHandle() && window.windowHandle()->isExposed(); }, 10000);
 
     // Direct call on the GUI thread; each figure is the better of two runs,
     // the two ways taking turns.
