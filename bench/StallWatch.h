@@ -18,6 +18,8 @@
 #include <array>
 #include <cstdio>
 #include <ctime>
+
+#include <sys/resource.h>
 #include <functional>
 
 namespace bench {
@@ -53,11 +55,14 @@ inline bool runEventLoopUntil(const std::function<bool()>& done, int timeoutMs)
     return done();
 }
 
-// The calling thread's processor time and its wait for a processor so far,
-// in ms (wait: NaN where the kernel does not tell).
+// The calling thread's processor time (and the system's share of it, on its
+// behalf: page faults, locks of the address space, system calls) and its
+// wait for a processor so far, in ms (wait: NaN where the kernel does not
+// tell).
 struct ThreadTimes
 {
     double cpuMs = 0;
+    double systemMs = 0;
     double queuedMs = 0;
 
     static ThreadTimes now()
@@ -66,6 +71,9 @@ struct ThreadTimes
         timespec c{};
         clock_gettime(CLOCK_THREAD_CPUTIME_ID, &c);
         t.cpuMs = double(c.tv_sec) * 1e3 + double(c.tv_nsec) / 1e6;
+        rusage u{};
+        getrusage(RUSAGE_THREAD, &u);
+        t.systemMs = double(u.ru_stime.tv_sec) * 1e3 + double(u.ru_stime.tv_usec) / 1e3;
         t.queuedMs = __builtin_nan("");
         if (std::FILE* f = std::fopen("/proc/thread-self/schedstat", "r")) {
             unsigned long long run = 0, wait = 0;
@@ -81,15 +89,16 @@ struct Stall
 {
     double ms = 0;          // the gap between two ticks
     double workingMs = 0;   // the GUI thread's processor time in it
+    double systemMs = 0;    // of which the system's on its behalf
     double queuedMs = 0;    // its wait for a processor
     double atMs = 0;        // when it began, from start()
     double sleptMs() const { return std::max(0.0, ms - workingMs - queuedMs); }
 
-    // "123.4 ms (working 1.2, waiting for a processor 100.0, asleep 22.2)"
+    // "123.4 ms (working 1.2 (system 0.1), waiting for a processor 100.0, asleep 22.2)"
     void print(std::FILE* out) const
     {
-        std::fprintf(out, "%.1f ms (working %.1f, waiting for a processor %.1f, asleep %.1f)", ms, workingMs,
-                     queuedMs, sleptMs());
+        std::fprintf(out, "%.1f ms (working %.1f (system %.1f), waiting for a processor %.1f, asleep %.1f)", ms,
+                     workingMs, systemMs, queuedMs, sleptMs());
     }
     void keepWorse(const Stall& other)
     {
@@ -149,6 +158,7 @@ private:
         Stall s;
         s.ms = double(now - m_lastNs) / 1e6;
         s.workingMs = t.cpuMs - m_last.cpuMs;
+        s.systemMs = t.systemMs - m_last.systemMs;
         s.queuedMs = t.queuedMs - m_last.queuedMs;
         s.atMs = double(m_lastNs) / 1e6;
         m_longest[m_phase].keepWorse(s);
