@@ -22,7 +22,8 @@
 //              GUI thread's event queue.
 //
 // The peer is the same batch run directly on the GUI thread, which blocks
-// the window for its whole length. Best of three runs each.
+// the window for its whole length. The times are the best of three runs,
+// the stalls the worst of the four.
 //
 // Usage: bench_apply_batch [rows] [columns]
 #include <QApplication>
@@ -240,6 +241,8 @@ int main(int argc, char** argv)
             if (!runnerSeen && runner) {
                 runnerSeen = true;
                 watch.setPhase(bench::StallWatch::During);
+                // The run lasts far longer than the 0.1 s (a second and
+                // more): the runner is there when the key comes.
                 if (escape)
                     keyboard = std::thread([&, runner] {
                         std::this_thread::sleep_for(std::chrono::milliseconds(100));
@@ -299,7 +302,7 @@ int main(int argc, char** argv)
     }
     const double stall = std::max({worst.before.ms, worst.during.ms, worst.after.ms});
 
-    std::printf("Apply Batch [SG 1st derivative, PLS kernel leave-one-out] on %llu x %llu, %s, worst of 3;"
+    std::printf("Apply Batch [SG 1st derivative, PLS kernel leave-one-out] on %llu x %llu, %s, stalls worst of 4;"
                 " load average %s\n",
                 static_cast<unsigned long long>(n), static_cast<unsigned long long>(p), bench::platformName(),
                 qPrintable(bench::loadAverage()));
