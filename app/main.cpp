@@ -6,6 +6,7 @@
 #include "app/MainWindowNew.h"
 #include "algorithms/FreedMemory.h"
 #include "algorithms/OrvaneDllLanguage.h"
+#include "algorithms/ThreadTurns.h"
 #include "nodes/core/ReportMsg.h"
 #include "ribbon/RibbonStyle.h"
 #include "app/StartUp.h"
@@ -17,6 +18,10 @@
 // window is built, then the event loop.
 int main(int argc, char** argv)
 {
+    // Before the application starts its display connection, whose reader
+    // thread inherits it: the window answers soon after an event also while
+    // a computation keeps every processor busy.
+    KVB::ThreadTurns::preferShort();
     KVB::keepFreedMemory();
     qSetGlobalQHashSeed(0);
     QApplication app(argc, argv);

@@ -6,6 +6,7 @@
 #include <new>
 
 #include "algorithms/LogFile.h"
+#include "algorithms/ThreadTurns.h"
 #include "batch/RunOrder.h"
 #include "nodes/core/NodeBase.h"
 
@@ -20,6 +21,9 @@ BatchRunWorker::~BatchRunWorker() = default;
 
 void BatchRunWorker::doWork()
 {
+    // The thread was started by the GUI thread, whose short turns it took
+    // on; the computation, and the threads it starts, take standard ones.
+    KVB::ThreadTurns::standard();
     result = -1;
     try {
         result = compute();

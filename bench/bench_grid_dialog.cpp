@@ -1,13 +1,20 @@
 // The SVC grid search (10 x 10 grid of log10 C from -2 to 2 and log10 gamma
 // from -5 to -1, 5 contiguous folds, on the 500 x 1,000 two-class problem of
 // bench_svm_grid) started from the grid-search dialog, which runs it through
-// the background runner (offscreen), beside the library's own call of the
-// same search on the same data, in the same run:
+// the background runner, beside the library's own call of the same search
+// on the same data, in the same run; on X11 (xcb, under Xvfb where no
+// display is set) and offscreen (BenchPlatforms.h):
 //
 //   overhead   the dialog's Start-to-filled-table time over the library
 //              call's (goal: under 5 % more)
 //   cancel     from a click on the runner's Cancel, a third into a search,
 //              to the dialog taking clicks again (goal: under 0.5 s)
+//   stall      the longest gap between two ticks of a 5 ms timer on the GUI
+//              thread from the click on Start to a moment after the table
+//              is filled, worst of the runs (goal: under 50 ms), with the
+//              GUI thread's processor time in it, its wait for a processor
+//              and the time it slept (StallWatch.h); beside it the same
+//              timer with the dialog shown and no run
 //
 // Each figure is the best of five runs, the two ways taking turns (the
 // search is short, and a busy machine shifts single runs by more than the
@@ -24,6 +31,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTimer>
+#include <QWindow>
 
 #include <algorithm>
 #include <cstdio>
@@ -31,6 +39,7 @@
 #include <random>
 
 #include "algorithms/FreedMemory.h"
+#include "algorithms/ThreadTurns.h"
 #include "algorithms/OrvaneDLLSwitches.h"
 #include "algorithms/models/Gfun.h"
 #include "algorithms/svm/Svm.h"
@@ -38,7 +47,9 @@
 #include "modeling/GridSearchRunner.h"
 #include "nodes/matrix/NodeMatrix.h"
 
+#include "BenchPlatforms.h"
 #include "BenchSummary.h"
+#include "StallWatch.h"
 
 using namespace KVB;
 using namespace KVB::Interfaces;
@@ -50,7 +61,18 @@ struct DialogRun
     double seconds = -1;
     double cancelMs = -1;
     bool filled = false;
+    bench::Stall stall;   // from the click on Start to after the table is filled
 };
+
+void waitUntilExposed(QWidget& w)
+{
+    bench::runEventLoopUntil([&] { return w.windowHandle() && w.windowHandle()->isExposed(); }, 10000);
+}
+
+void settle(int ms)
+{
+    bench::runEventLoopFor(ms);
+}
 
 // cancelAfterMs < 0: run to the end.
 DialogRun throughDialog(const SvmGridSetup& setup, int cancelAfterMs, int levels = 10)
@@ -63,8 +85,10 @@ DialogRun throughDialog(const SvmGridSetup& setup, int cancelAfterMs, int levels
     dialog.gammaEndEdit()->setText(QStringLiteral("-1"));
     dialog.gammaLevelsSpin()->setValue(levels);
     dialog.show();
+    waitUntilExposed(dialog);
 
     DialogRun r;
+    bench::StallWatch watch;
     QElapsedTimer clock;
     qint64 cancelledAt = -1;
     QTimer poll;
@@ -79,6 +103,7 @@ DialogRun throughDialog(const SvmGridSetup& setup, int cancelAfterMs, int levels
         poll.start(5);
     }
     clock.start();
+    watch.start();
     // Returns once the search has returned and the table is filled (or the
     // run was cancelled): the dialog takes clicks again.
     dialog.startButton()->click();
@@ -87,6 +112,10 @@ DialogRun throughDialog(const SvmGridSetup& setup, int cancelAfterMs, int levels
     r.filled = dialog.resultModel()->rowCount() == levels + 2 && dialog.bestButton()->isEnabled();
     if (cancelledAt >= 0)
         r.cancelMs = double(done - cancelledAt) / 1e6;
+    // The repaint of what the runner covered, which the display server asks for.
+    settle(250);
+    watch.stop();
+    r.stall = watch.longest();
     return r;
 }
 
@@ -94,8 +123,10 @@ DialogRun throughDialog(const SvmGridSetup& setup, int cancelAfterMs, int levels
 
 int main(int argc, char** argv)
 {
-    KVB::keepFreedMemory();   // as the program does
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (!bench::onPlatform())
+        return bench::eachPlatform(argc, argv);
+    KVB::ThreadTurns::preferShort();   // as the program does
+    KVB::keepFreedMemory();
     QApplication app(argc, argv);
     const arma::uword n = 500, p = 1000;
     std::mt19937 rng(7);
@@ -135,11 +166,25 @@ int main(int argc, char** argv)
 
     double direct = 1e300, dialog = 1e300;
     bool filled = true;
+    bench::Stall stall;
     for (int rep = 0; rep < 5; ++rep) {
         direct = std::min(direct, library());
         const DialogRun run = throughDialog(setup, -1);
         filled = filled && run.filled;
         dialog = std::min(dialog, run.seconds);
+        stall.keepWorse(run.stall);
+    }
+    // The dialog shown with no run, as long as a search from it.
+    bench::Stall alone;
+    {
+        GridSearchDialog_SVC idle(setup);
+        idle.show();
+        waitUntilExposed(idle);
+        bench::StallWatch watch;
+        watch.start();
+        settle(int(dialog * 1000));
+        watch.stop();
+        alone = watch.longest();
     }
     const DialogRun cancelled = throughDialog(setup, int(direct * 1000 / 3));
 
@@ -169,6 +214,8 @@ int main(int argc, char** argv)
             tinyDialog = std::min(tinyDialog, run.seconds);
     }
 
+    std::printf("SVC grid search from its dialog, %s; load average %s\n", bench::platformName(),
+                qPrintable(bench::loadAverage()));
     std::printf("  threads: %d\n", allowedThreadCount());
     std::printf("  library call:         %8.3f s\n", direct);
     std::printf("  from the dialog:      %8.3f s (%+.1f %%; goal under 5 %%)%s\n", dialog,
@@ -178,8 +225,17 @@ int main(int argc, char** argv)
                 " %.1f ms the dialog's own (%.1f %% of the 10 x 10 search)\n",
                 tinyDialog * 1e3, tinyDirect * 1e3, (tinyDialog - tinyDirect) * 1e3,
                 (tinyDialog - tinyDirect) / direct * 100);
-    bench::summary("grid dialog 10x10 SVC via runner vs library call", dialog, direct, "s", bench::Bound::Below, 1.05);
-    bench::summary("grid dialog: Cancel to responsive (peer: 500 ms goal)", cancelled.cancelMs, 500.0, "ms",
+    std::printf("  longest GUI stall:    %8.1f ms (goal under 50 ms): ", stall.ms);
+    stall.print(stdout);
+    std::printf("\n    the dialog alone, no run, as long: ");
+    alone.print(stdout);
+    std::printf("\n");
+    const std::string on = bench::platformSuffix();
+    bench::summary("grid dialog 10x10 SVC via runner vs library call" + on, dialog, direct, "s", bench::Bound::Below,
+                   1.05);
+    bench::summary("grid dialog: Cancel to responsive" + on + " (peer: 500 ms goal)", cancelled.cancelMs, 500.0, "ms",
+                   bench::Bound::Below, 1.0);
+    bench::summary("grid dialog: longest GUI stall" + on + " (peer: goal 50 ms)", stall.ms, 50.0, "ms",
                    bench::Bound::Below, 1.0);
     return filled ? 0 : 1;
 }

@@ -29,8 +29,10 @@
 // cancelled 0.2, 0.5, 1, 1.5 and 3 s after its start (before the folds and
 // during them) and at every tenth of that whole run's time (through the
 // statistics of the whole set and of the last folds); the time from the
-// cancel flag to the call's return, worst case, against the goal of 0.5 s:
-//   SUMMARY<TAB>pls_cv_cancel_20000x2000<TAB>worst ms<TAB>-<TAB>-<TAB>< 500 ms<TAB>met|not met
+// cancel flag to the call's return, worst case, against the goal of 0.5 s.
+// A moment a run ends before is tried again (cancelLatency); one no try
+// reaches is counted as missed and leaves the goal not met:
+//   SUMMARY<TAB>pls_cv_cancel_20000x2000 (... N missed)<TAB>worst ms<TAB>-<TAB>-<TAB>< 500 ms<TAB>met|not met
 //
 // Usage: bench_pls [repetitions] [--one-core] [--cancel-only]
 //   (environment LUMETRIX_PYTHON overrides /usr/bin/python3,
@@ -46,6 +48,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <random>
@@ -171,7 +174,11 @@ QString loadAverage()
 }
 
 // Cancels a long cross-validated fit at several points and reports the worst
-// time from the flag to the call's return.
+// time from the flag to the call's return. A moment the run reaches only
+// after it has ended (a run faster than the one the moments were taken
+// from) is tried again, a tenth of the run at that tenth of the run just
+// ended; a moment no run of three reached is told and counted as missed,
+// and the goal is then not met: every moment is measured or said to be not.
 int cancelLatency()
 {
     const int threads = allowedThreadCount();
@@ -182,74 +189,103 @@ int cancelLatency()
     std::printf("\n== cancel: PLS1 of 20000 x 2000, 20 components, 10 folds, autoscaled, %d threads\n", threads);
     const char* names[] = {"SIMPLS", "NIPALS", "kernel"};
     double worst = 0;
-    int moments = 0;
+    int moments = 0, missed = 0;
     bool any = false;
-    for (int alg : {1, 0, 2}) {
-        std::vector<double> afters = {0.2, 0.5, 1.0, 1.5, 3.0};
-        {
-            LatentModelParameters p;
-            p.kind = LatentModelKind::PLS;
-            p.algorithm = alg;
-            p.maxComponents = 20;
-            p.center = CDataPretreat::CenterMean;
-            p.scale = CDataPretreat::ScaleStandardDeviation;
-            p.threads = threads;
-            Gfun::makeCVindex(CV_Blocks, 10, 1, int(X.n_rows), p.cvIndex);
-            KVB_OrvaneDLL_Control_Data control;
-            p.control = &control;
-            LatentModelResult res;
-            QElapsedTimer clock;
-            clock.start();
-            const Result code = Models::fitLatentModel(X, Y, p, res);
-            const double whole = clock.nsecsElapsed() * 1e-9;
-            std::printf("  %-7s uncancelled: %.2f s (code %d)\n", names[alg], whole, int(code));
-            for (int tenth = 1; tenth <= 9; ++tenth)
-                afters.push_back(whole * tenth / 10.0);
-            std::sort(afters.begin(), afters.end());
-        }
-        for (double after : afters) {
-            ++moments;
-            LatentModelParameters p;
-            p.kind = LatentModelKind::PLS;
-            p.algorithm = alg;
-            p.maxComponents = 20;
-            p.center = CDataPretreat::CenterMean;
-            p.scale = CDataPretreat::ScaleStandardDeviation;
-            p.threads = threads;
-            Gfun::makeCVindex(CV_Blocks, 10, 1, int(X.n_rows), p.cvIndex);
-            KVB_OrvaneDLL_Control_Data control;
-            p.control = &control;
-            LatentModelResult res;
-            Result code = ResultError;
-            QElapsedTimer clock;
-            std::atomic<qint64> endedAt{-1};
-            clock.start();
-            std::thread run([&] {
-                code = Models::fitLatentModel(X, Y, p, res);
-                endedAt = clock.nsecsElapsed();
-            });
+    // One fit; cancelled `after` seconds after its start (never when
+    // negative). Returns its length, and the time from the flag to its
+    // return (NaN: the run had ended before the flag).
+    struct Fit
+    {
+        double seconds = 0;
+        double cancelMs = NAN;
+        Result code = ResultError;
+    };
+    auto fit = [&](int alg, double after) {
+        LatentModelParameters p;
+        p.kind = LatentModelKind::PLS;
+        p.algorithm = alg;
+        p.maxComponents = 20;
+        p.center = CDataPretreat::CenterMean;
+        p.scale = CDataPretreat::ScaleStandardDeviation;
+        p.threads = threads;
+        Gfun::makeCVindex(CV_Blocks, 10, 1, int(X.n_rows), p.cvIndex);
+        KVB_OrvaneDLL_Control_Data control;
+        p.control = &control;
+        LatentModelResult res;
+        Fit f;
+        QElapsedTimer clock;
+        std::atomic<qint64> endedAt{-1};
+        clock.start();
+        std::thread run([&] {
+            f.code = Models::fitLatentModel(X, Y, p, res);
+            endedAt = clock.nsecsElapsed();
+        });
+        if (after >= 0) {
             const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(after);
             while (endedAt < 0 && std::chrono::steady_clock::now() < until)
                 std::this_thread::sleep_for(std::chrono::milliseconds(1));
             const qint64 cancelAt = clock.nsecsElapsed();
             control.setCancel(true);
             run.join();
-            if (endedAt <= cancelAt || code != ResultCancelled) {
-                std::printf("  %-7s cancel at %.2f s: the run had ended (%.2f s, code %d)\n", names[alg], after,
-                            endedAt * 1e-9, int(code));
+            if (endedAt > cancelAt && f.code == ResultCancelled)
+                f.cancelMs = double(endedAt - cancelAt) * 1e-6;
+        } else {
+            run.join();
+        }
+        f.seconds = double(endedAt) * 1e-9;
+        return f;
+    };
+    for (int alg : {1, 0, 2}) {
+        const Fit whole = fit(alg, -1);
+        std::printf("  %-7s uncancelled: %.2f s (code %d)\n", names[alg], whole.seconds, int(whole.code));
+        // A moment: a time from the start, or a tenth of the run.
+        struct Moment
+        {
+            double seconds;
+            int tenth;   // 0: a time
+        };
+        std::vector<Moment> list;
+        for (double t : {0.2, 0.5, 1.0, 1.5, 3.0})
+            list.push_back({t, 0});
+        for (int tenth = 1; tenth <= 9; ++tenth)
+            list.push_back({whole.seconds * tenth / 10.0, tenth});
+        std::sort(list.begin(), list.end(), [](const Moment& a, const Moment& b) { return a.seconds < b.seconds; });
+        for (const Moment& m : list) {
+            ++moments;
+            double after = m.seconds;
+            Fit f;
+            int tries = 0;
+            for (; tries < 3; ++tries) {
+                f = fit(alg, after);
+                if (std::isfinite(f.cancelMs))
+                    break;
+                // Ended before the flag: a tenth is taken of the run just
+                // ended; a time stays what it is.
+                if (m.tenth > 0)
+                    after = f.seconds * m.tenth / 10.0;
+            }
+            char what[48];
+            if (m.tenth > 0)
+                std::snprintf(what, sizeof what, "%d/10 (%.2f s)", m.tenth, after);
+            else
+                std::snprintf(what, sizeof what, "%.2f s", after);
+            if (!std::isfinite(f.cancelMs)) {
+                ++missed;
+                std::printf("  %-7s cancel at %s: MISSED, the run ended first in 3 tries (last %.2f s, code %d)\n",
+                            names[alg], what, f.seconds, int(f.code));
                 continue;
             }
-            const double ms = (endedAt - cancelAt) * 1e-6;
-            std::printf("  %-7s cancel at %.2f s: returned %.1f ms later\n", names[alg], after, ms);
-            worst = std::max(worst, ms);
+            std::printf("  %-7s cancel at %s: returned %.1f ms later%s\n", names[alg], what, f.cancelMs,
+                        tries > 0 ? " (a later try: the run before ended first)" : "");
+            worst = std::max(worst, f.cancelMs);
             any = true;
         }
     }
-    const bool met = any && worst < 500;
+    const bool met = any && missed == 0 && worst < 500;
     std::printf("load average at end: %s\n", qPrintable(loadAverage()));
-    std::printf("SUMMARY\tpls_cv_cancel_20000x2000 (worst of 3 algorithms x %d moments)\t%s\t-\t-\t< 500 ms\t%s\n",
-                moments / 3, any ? qPrintable(QString::number(worst, 'f', 1) + QStringLiteral(" ms")) : "-",
-                met ? "met" : "not met");
+    std::printf("SUMMARY\tpls_cv_cancel_20000x2000 (worst of 3 algorithms x %d moments, %d missed)\t%s\t-\t-\t< 500 ms\t%s\n",
+                moments / 3, missed, any ? qPrintable(QString::number(worst, 'f', 1) + QStringLiteral(" ms")) : "-",
+                met ? "met" : (missed > 0 ? "not met: moments missed" : "not met"));
     std::fflush(stdout);
     return 0;
 }

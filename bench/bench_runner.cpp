@@ -1,23 +1,26 @@
 // A PLS cross-validation batch (kernel algorithm, 10 components, 10
 // contiguous folds, autoscaled) on a 20,000 x 2,000 matrix, run through the
-// background runner (BatchTreatmentDlg, offscreen) and, as the peer, by the
-// direct call of the batch on the GUI thread, in the same run:
+// background runner (BatchTreatmentDlg) and, as the peer, by the direct call
+// of the batch on the GUI thread, in the same run; on X11 (xcb, under Xvfb
+// where no display is set) and offscreen (BenchPlatforms.h):
 //
 //   overhead     the runner's wall time over the direct call's
 //                (goal: under 2 % more)
 //   GUI stall    the longest gap between two ticks of a 5 ms timer on the
-//                GUI thread while the runner runs (goal: under 50 ms); the
-//                direct call blocks the GUI thread for its whole length
+//                GUI thread from the runner's construction to a moment after
+//                it closed (goal: under 50 ms); the direct call blocks the
+//                GUI thread for its whole length
 //   cancel       from a click on Cancel, a third into a run, to the dialog's
 //                closing (goal: under 0.5 s)
 //
 // Where the time goes, printed without goals: each way's time split at the
 // batch's first and last progress reports into the computation between them
 // and what lies outside (the copy of the data, and for the runner its
-// window, its thread and handing the result over); and the GUI thread's
-// processor time within the longest stall (the rest of a stall is the time
-// the woken thread waited for a processor), the system's share of it, when
-// the stall began, and the GUI thread's processor time over the whole run.
+// window, its thread and handing the result over); the GUI thread's
+// processor time within the longest stall, its wait for a processor and the
+// time it slept (StallWatch.h), when the stall began, and the GUI thread's
+// processor time over the whole run; and the same timer with no run, as
+// long as a run: what the machine alone does to the window then.
 //
 // Usage: bench_runner [rows] [columns]
 #include <QApplication>
@@ -26,6 +29,7 @@
 #include <QTimer>
 #include <QListView>
 #include <QStringListModel>
+#include <QWindow>
 
 #include <algorithm>
 #include <atomic>
@@ -36,16 +40,17 @@
 #include <cstdlib>
 #include <random>
 
-#include <sys/resource.h>
-
 #include "algorithms/FreedMemory.h"
+#include "algorithms/ThreadTurns.h"
 #include "batch/BatchTreatmentDlg.h"
 #include "nodes/commands/NodeBatchTreatment.h"
 #include "nodes/core/ReportMsg.h"
 #include "nodes/matrix/NodeMatrix.h"
 #include "nodes/models/NodeCommandModelPLS.h"
 
+#include "BenchPlatforms.h"
 #include "BenchSummary.h"
+#include "StallWatch.h"
 #include "RunnerBenchData.h"
 
 using namespace KVB;
@@ -60,15 +65,6 @@ qint64 nowNs()
         .count();
 }
 
-
-// Of the thread's processor time, what the system spent on its behalf
-// (page faults, locks of the address space, system calls).
-double threadSystemMs()
-{
-    rusage u{};
-    getrusage(RUSAGE_THREAD, &u);
-    return double(u.ru_stime.tv_sec) * 1e3 + double(u.ru_stime.tv_usec) / 1e3;
-}
 
 // The times of the first and the last progress report of the batch, taken
 // on the thread that reports (ns of the steady clock; -1: none yet).
@@ -97,50 +93,39 @@ struct RunnerRun
 {
     double seconds = 0;
     double inside = NAN;     // between the batch's first and last reports
-    double stallMs = 0;
-    double busyMs = 0;       // the GUI thread's processor time in the longest stall
-    double systemMs = 0;     // of which the system's on its behalf
-    double stallAtMs = 0;    // when the longest stall began, from the start
-    double stallBeforeEndMs = 0;     // and how long before the dialog closed
+    bench::Stall stall;      // the longest, from the dialog's construction to after its closing
+    double stallBeforeEndMs = 0;     // how long before the dialog closed it began
     double guiCpuMs = 0;     // the GUI thread's processor time in the run
     double cancelMs = NAN;   // not taken: the run ended before the click
     int code = -1;
 };
+
+// The window with no run for that long: the longest stall the machine alone
+// makes then.
+bench::Stall withoutRun(double seconds)
+{
+    bench::StallWatch watch;
+    watch.start();
+    bench::runEventLoopFor(int(seconds * 1000));
+    watch.stop();
+    return watch.longest();
+}
 
 // cancelAfterMs < 0: run to the end.
 RunnerRun throughRunner(NodeBatchTreatment& batch, NodeMatrix* data, int cancelAfterMs, ReportMarks& marks)
 {
     RunnerRun r;
     marks.reset();
-    QElapsedTimer clock;
-    qint64 lastTick = 0;
-    qint64 longest = 0;
-    double lastCpu = 0;
-    double lastSystem = 0;
-    QTimer ticker;
-    ticker.setInterval(5);
-    QObject::connect(&ticker, &QTimer::timeout, [&] {
-        const qint64 now = clock.nsecsElapsed();
-        const double cpu = bench::threadCpuMs();
-        if (now - lastTick > longest) {
-            longest = now - lastTick;
-            // What of the longest gap the GUI thread spent working.
-            r.busyMs = cpu - lastCpu;
-            r.stallAtMs = double(lastTick) / 1e6;
-        }
-        lastTick = now;
-        lastCpu = cpu;
-    });
+    bench::StallWatch watch;
     NodeBase* out = nullptr;
     qint64 cancelledAt = -1;
+    QElapsedTimer clock;
     clock.start();
+    double closedMs = 0;
     {
-        BatchTreatmentDlg dlg(&batch, &out, data, true, nullptr, nullptr, nullptr, nullptr, {QStringLiteral("y")});
-        lastTick = clock.nsecsElapsed();
+        watch.start();
         const double cpu0 = bench::threadCpuMs();
-        lastCpu = cpu0;
-        lastSystem = threadSystemMs();
-        ticker.start();
+        BatchTreatmentDlg dlg(&batch, &out, data, true, nullptr, nullptr, nullptr, nullptr, {QStringLiteral("y")});
         if (cancelAfterMs >= 0) {
             QTimer::singleShot(cancelAfterMs, &dlg, [&] {
                 cancelledAt = clock.nsecsElapsed();
@@ -149,15 +134,18 @@ RunnerRun throughRunner(NodeBatchTreatment& batch, NodeMatrix* data, int cancelA
         }
         dlg.exec();
         const qint64 closed = clock.nsecsElapsed();
-        ticker.stop();
-        r.stallBeforeEndMs = double(closed) / 1e6 - r.stallAtMs;
+        closedMs = watch.elapsedMs();
         r.guiCpuMs = bench::threadCpuMs() - cpu0;
         r.code = dlg.result;
         if (cancelledAt >= 0)
             r.cancelMs = double(closed - cancelledAt) / 1e6;
     }
     r.seconds = double(clock.nsecsElapsed()) / 1e9;
-    r.stallMs = double(longest) / 1e6;
+    // The repaint of what the runner covered, which the display server asks for.
+    bench::runEventLoopFor(250);
+    watch.stop();
+    r.stall = watch.longest();
+    r.stallBeforeEndMs = closedMs - r.stall.atMs;
     r.inside = marks.inside();
     delete out;
     return r;
@@ -167,8 +155,10 @@ RunnerRun throughRunner(NodeBatchTreatment& batch, NodeMatrix* data, int cancelA
 
 int main(int argc, char** argv)
 {
-    KVB::keepFreedMemory();   // as the program does
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (!bench::onPlatform())
+        return bench::eachPlatform(argc, argv);
+    KVB::ThreadTurns::preferShort();   // as the program does
+    KVB::keepFreedMemory();
     QApplication app(argc, argv);
     ReportMsg::registerMetaTypes();
     const arma::uword n = argc > 1 ? arma::uword(std::atol(argv[1])) : 20000;
@@ -192,15 +182,15 @@ int main(int argc, char** argv)
                      [&marks](const KVB_OrvaneDLL_CallBackFun_Data*) { marks.mark(); }, Qt::DirectConnection);
 
     // The program has shown its main window, and laid out text, before any
-    // runner opens: so has the benchmark, so that loading the fonts is not
-    // counted in the runner's first stall.
-    {
-        QListView warm;
-        QStringListModel lines({QStringLiteral("PLS: 1 / 10 (Cross-validation)")});
-        warm.setModel(&lines);
-        warm.show();
-        QCoreApplication::processEvents();
-    }
+    // runner opens, and the window stays: so does the benchmark's, so that
+    // making the display connection's first window and loading the fonts
+    // are not counted in the runner's first stall.
+    QListView window;
+    QStringListModel lines({QStringLiteral("PLS: 1 / 10 (Cross-validation)")});
+    window.setModel(&lines);
+    window.resize(800, 600);
+    window.show();
+    bench::runEventLoopUntil([&] { return window.windowHandle() && window.windowHandle()->isExposed(); }, 10000);
 
     // Direct call on the GUI thread; each figure is the better of two runs,
     // the two ways taking turns.
@@ -233,20 +223,19 @@ int main(int argc, char** argv)
             runner.seconds = r.seconds;
             runner.inside = r.inside;
         }
-        if (r.stallMs > runner.stallMs) {
-            runner.stallMs = r.stallMs;
-            runner.busyMs = r.busyMs;
-            runner.systemMs = r.systemMs;
-            runner.stallAtMs = r.stallAtMs;
+        if (r.stall.ms > runner.stall.ms) {
+            runner.stall = r.stall;
             runner.stallBeforeEndMs = r.stallBeforeEndMs;
         }
         runner.guiCpuMs = std::max(runner.guiCpuMs, r.guiCpuMs);
     }
     const RunnerRun cancelled = throughRunner(batch, data.get(), int(direct * 1000 / 3), marks);
+    const bench::Stall alone = withoutRun(runner.seconds);
 
     const double overheadPct = (runner.seconds / direct - 1) * 100;
-    std::printf("PLS cross-validation batch, %llu x %llu, kernel, 10 components, 10 folds\n",
-                static_cast<unsigned long long>(n), static_cast<unsigned long long>(p));
+    std::printf("PLS cross-validation batch, %llu x %llu, kernel, 10 components, 10 folds, %s; load average %s\n",
+                static_cast<unsigned long long>(n), static_cast<unsigned long long>(p), bench::platformName(),
+                qPrintable(bench::loadAverage()));
     std::printf("  direct call:          %8.3f s\n", direct);
     std::printf("  through the runner:   %8.3f s  (%+.2f %%; goal under 2 %%: %s)\n", runner.seconds, overheadPct,
                 overheadPct < 2 ? "met" : "not met");
@@ -254,22 +243,27 @@ int main(int argc, char** argv)
                 " direct %.3f s, runner %.3f s\n",
                 directInside, runner.inside, direct - directInside, runner.seconds - runner.inside);
     std::printf("  longest GUI stall:    %8.1f ms (goal under 50 ms: %s; the direct call blocks %.0f ms)\n",
-                runner.stallMs, runner.stallMs < 50 ? "met" : "not met", direct * 1000);
-    std::printf("    of the longest stall the GUI thread worked %.1f ms (the rest it waited for a processor),"
-                " %.1f ms of it in the system on its behalf; its processor time in a whole run %.0f ms\n",
-                runner.busyMs, runner.systemMs, runner.guiCpuMs);
-    std::printf("    the longest stall began %.0f ms after the dialog was made and %.0f ms before it closed\n",
-                runner.stallAtMs, runner.stallBeforeEndMs);
+                runner.stall.ms, runner.stall.ms < 50 ? "met" : "not met", direct * 1000);
+    std::printf("    ");
+    runner.stall.print(stdout);
+    std::printf("; began %.0f ms after the dialog was made and %.0f ms before it closed; the GUI thread's"
+                " processor time in a whole run %.0f ms\n",
+                runner.stall.atMs, runner.stallBeforeEndMs, runner.guiCpuMs);
+    std::printf("    the window alone, no run, as long: ");
+    alone.print(stdout);
+    std::printf("\n");
     std::printf("  Cancel to closing:    %8.1f ms (goal under 500 ms: %s; result %d)\n", cancelled.cancelMs,
                 std::isfinite(cancelled.cancelMs) && cancelled.cancelMs < 500 ? "met" : "not met", cancelled.code);
-    bench::summary("runner: PLS CV batch wall time (peer: direct call)", runner.seconds, direct, "s",
+    const std::string on = bench::platformSuffix();
+    bench::summary("runner: PLS CV batch wall time" + on + " (peer: direct call)", runner.seconds, direct, "s",
                    bench::Bound::Below, 1.02);
-    bench::summary("runner: longest GUI stall (peer: direct call's block)", runner.stallMs, direct * 1000, "ms");
-    bench::summary("runner: longest GUI stall (peer: goal 50 ms)", runner.stallMs, 50.0, "ms", bench::Bound::Below,
-                   1.0);
-    bench::summary("runner: Cancel to closing (peer: direct call, not cancellable)", cancelled.cancelMs,
+    bench::summary("runner: longest GUI stall" + on + " (peer: direct call's block)", runner.stall.ms, direct * 1000,
+                   "ms");
+    bench::summary("runner: longest GUI stall" + on + " (peer: goal 50 ms)", runner.stall.ms, 50.0, "ms",
+                   bench::Bound::Below, 1.0);
+    bench::summary("runner: Cancel to closing" + on + " (peer: direct call, not cancellable)", cancelled.cancelMs,
                    direct * 1000, "ms");
-    bench::summary("runner: Cancel to closing (peer: goal 500 ms)", cancelled.cancelMs, 500.0, "ms",
+    bench::summary("runner: Cancel to closing" + on + " (peer: goal 500 ms)", cancelled.cancelMs, 500.0, "ms",
                    bench::Bound::Below, 1.0);
     return 0;
 }

@@ -15,8 +15,10 @@
 #include <functional>
 #include <memory>
 #include <stdexcept>
+#include <thread>
 
 #include "algorithms/LogFile.h"
+#include "algorithms/ThreadTurns.h"
 #include "batch/BatchTreatment4NewSampleDlg.h"
 #include "batch/BatchTreatmentDlg.h"
 #include "nodes/commands/NodeBatchTreatment.h"
@@ -211,6 +213,40 @@ private slots:
         QVERIFY(out);
         QCOMPARE(out->thread(), QThread::currentThread());
         QCOMPARE(batch.calls, QStringList{QStringLiteral("apply")});
+    }
+
+    // The program's GUI thread takes short scheduler turns, so that it
+    // answers soon after it wakes beside a busy computation; the run's
+    // thread, and the threads the computation starts, take the standard
+    // turns again, whoever started them.
+    void computationTakesStandardTurns()
+    {
+        const long standard = KVB::ThreadTurns::turnMicroseconds();
+        KVB::ThreadTurns::preferShort();
+        if (KVB::ThreadTurns::turnMicroseconds() != KVB::ThreadTurns::kShortTurnMicroseconds
+            || standard == KVB::ThreadTurns::kShortTurnMicroseconds) {
+            KVB::ThreadTurns::standard();
+            QSKIP("this system has no requested scheduler turns");
+        }
+        std::atomic<long> run{-1}, started{-1};
+        FakeBatch batch;
+        batch.run = [&](FakeBatch&, NodeBase*&, const Control&) {
+            run = KVB::ThreadTurns::turnMicroseconds();
+            std::thread([&] { started = KVB::ThreadTurns::turnMicroseconds(); }).join();
+            return 0;
+        };
+        NodeMatrix data;
+        NodeBase* out = nullptr;
+        {
+            BatchTreatmentDlg dlg(&batch, &out, &data, true, nullptr, nullptr, nullptr, nullptr, {});
+            dlg.exec();
+            QCOMPARE(dlg.result, 0);
+        }
+        const long gui = KVB::ThreadTurns::turnMicroseconds();
+        KVB::ThreadTurns::standard();
+        QCOMPARE(run.load(), standard);
+        QCOMPARE(started.load(), standard);
+        QCOMPARE(gui, KVB::ThreadTurns::kShortTurnMicroseconds);
     }
 
     // A run prints nothing to the console: neither its end nor a failure
