@@ -14,18 +14,18 @@ using CDataPretreat::CenterScaler;
 
 namespace {
 
-bool waitWhilePaused(const KVB_OrvaneDLL_Control_Data* control)
+bool goesOn(const KVB_OrvaneDLL_Control_Data* control)
 {
     return !control || !control->cancelledAfterPause();
 }
 
-// waitWhilePaused as ProductPieces asks it; nothing to ask without a
-// control record.
+// Whether the run goes on (a pause waited out, no cancel), as
+// ProductPieces asks it; nothing to ask without a control record.
 std::function<bool()> askBetweenPieces(const KVB_OrvaneDLL_Control_Data* control)
 {
     if (!control)
         return {};
-    return [control]() { return waitWhilePaused(control); };
+    return [control]() { return goesOn(control); };
 }
 
 } // namespace
@@ -80,7 +80,7 @@ bool CrossMoments::build(const arma::mat& X, const arma::mat& Y, const std::vect
     constexpr arma::uword chunk = 16;
     const size_t xTasks = (p + chunk - 1) / chunk, yTasks = (m + chunk - 1) / chunk;
     const bool scanned = WorkerThreads::runTasks(xTasks + yTasks, threads, [&](size_t task, int) {
-        if (!waitWhilePaused(control))
+        if (!goesOn(control))
             return false;
         const bool isX = task < xTasks;
         const arma::mat& M = isX ? X : Y;
@@ -127,7 +127,7 @@ bool CrossMoments::build(const arma::mat& X, const arma::mat& Y, const std::vect
         std::vector<std::vector<double>> buffers(static_cast<size_t>(workers), std::vector<double>(largest * (p + m)));
         const std::function<bool()> pieces = askBetweenPieces(control);
         const bool done = WorkerThreads::runTasks(F, threads, [&](size_t k, int worker) {
-            if (!waitWhilePaused(control))
+            if (!goesOn(control))
                 return false;
             const arma::uvec& rows = segments[k];
             const arma::uword nk = rows.n_elem;
@@ -168,13 +168,13 @@ bool CrossMoments::build(const arma::mat& X, const arma::mat& Y, const std::vect
             all.sx += parts[k].sx;
             all.sy += parts[k].sy;
         }
-        return waitWhilePaused(control);
+        return goesOn(control);
     }
 
     // X~ column by column, so that a cancel is seen while it is being made.
     Xs.set_size(n, p);
     for (arma::uword j = 0; j < p; ++j) {
-        if ((j & 15) == 0 && !waitWhilePaused(control))
+        if ((j & 15) == 0 && !goesOn(control))
             return false;
         const double* x = X.colptr(j);
         double* xs = Xs.colptr(j);
@@ -189,7 +189,7 @@ bool CrossMoments::build(const arma::mat& X, const arma::mat& Y, const std::vect
     all.GYY = Ys.t() * Ys;
     all.sx = arma::sum(Xs, 0);
     all.sy = arma::sum(Ys, 0);
-    return waitWhilePaused(control);
+    return goesOn(control);
 }
 
 Result CrossMoments::preprocessed(const Training& s, const arma::rowvec& firstX, const arma::rowvec& firstY,
@@ -250,19 +250,19 @@ bool CrossMoments::gram(const arma::mat& A, const KVB_OrvaneDLL_Control_Data* co
     if (rows >= n) {
         if (!ProductPieces::crossProduct(A, G, pieces))
             return false;
-        return waitWhilePaused(control);
+        return goesOn(control);
     }
     G.zeros(p, p);
     arma::mat BtB;
     for (arma::uword r0 = 0; r0 < n; r0 += rows) {
-        if (!waitWhilePaused(control))
+        if (!goesOn(control))
             return false;
         const arma::mat B = A.rows(r0, std::min(n, r0 + rows) - 1);
         if (!ProductPieces::crossProduct(B, BtB, pieces))
             return false;
         G += BtB;
     }
-    return waitWhilePaused(control);
+    return goesOn(control);
 }
 
 } // namespace Models
