@@ -692,7 +692,7 @@ arma::vec libsvmFit(const arma::mat& X, const arma::vec& y, const svm_parameter&
     return predicted;
 }
 
-// The calibration rows of the octane numbers an issue measured nu-SVR on:
+// The calibration rows of the octane numbers nu-SVR is measured on here:
 // every sample but each fourth from the first (45 of 60).
 arma::uvec octaneCalibration()
 {

@@ -530,7 +530,7 @@ void TestSetsCheckedWhenChosen::modifyModel()
     QCOMPARE(newSampleKinds(lastTopLevel()), QStringList{QStringLiteral("prediction")});
 }
 
-// The walk: master rows of the first instrument, slave rows of the
+// A user's transfer: master rows of the first instrument, slave rows of the
 // second on an axis one step on, its new rows on that axis to validate,
 // and as prediction set its new rows on its own axis.
 void TestSetsCheckedWhenChosen::pdsTransfer()
