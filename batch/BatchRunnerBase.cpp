@@ -1,6 +1,7 @@
 #include "batch/BatchRunnerBase.h"
 
 #include <QCloseEvent>
+#include <QWindow>
 #include <QHBoxLayout>
 #include <QListView>
 #include <QMessageBox>
@@ -59,6 +60,9 @@ BatchRunnerBase::BatchRunnerBase(bool showTracePlot, bool showStartButton, QWidg
     setButtons(true, false, false, false);
     m_drainTimer.setInterval(DrainIntervalMs);
     connect(&m_drainTimer, &QTimer::timeout, this, &BatchRunnerBase::drainFeed);
+    m_startFallback.setSingleShot(true);
+    m_startFallback.setInterval(StartFallbackMs);
+    connect(&m_startFallback, &QTimer::timeout, this, &BatchRunnerBase::startPendingRun);
 }
 
 BatchRunnerBase::~BatchRunnerBase()
@@ -221,8 +225,72 @@ void BatchRunnerBase::listenTo(NodeBase* node)
     }, Qt::DirectConnection);
 }
 
+void BatchRunnerBase::startOnceShown()
+{
+    m_startPending = true;
+    // The window shows the run's state from its first paint.
+    setButtons(false, true, false, true);
+    // A caller that shows the dialog (exec) has done so before its event
+    // loop runs this; one that does not show it gets its run now.
+    QTimer::singleShot(0, this, [this] {
+        if (!m_startPending)
+            return;
+        if (!isVisible())
+            startPendingRun();
+        else if (!m_startFallback.isActive())
+            m_startFallback.start();
+    });
+}
+
+void BatchRunnerBase::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (!m_startPending)
+        return;
+    if (QWindow* window = windowHandle())
+        window->installEventFilter(this);
+    m_startFallback.start();
+}
+
+bool BatchRunnerBase::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Expose && watched == windowHandle() && windowHandle()->isExposed()) {
+        watched->removeEventFilter(this);
+        // The window paints as it handles this event; the run begins after.
+        if (m_startPending)
+            QMetaObject::invokeMethod(this, &BatchRunnerBase::startPendingRun, Qt::QueuedConnection);
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void BatchRunnerBase::startPendingRun()
+{
+    if (!m_startPending)
+        return;
+    m_startPending = false;
+    m_startFallback.stop();
+    if (QWindow* window = windowHandle())
+        window->removeEventFilter(this);
+    if (m_cancelRequested) {
+        // Cancelled before it began: nothing ran, nothing to wait for.
+        result = -3;
+        setButtons(false, false, false, false);
+        QDialog::reject();
+        return;
+    }
+    beginRun(m_paused);
+}
+
 void BatchRunnerBase::on_pushButtonStart_clicked()
 {
+    m_startPending = false;
+    m_startFallback.stop();
+    beginRun(false);
+}
+
+void BatchRunnerBase::beginRun(bool paused)
+{
+    m_paused = paused;
     // A thread left over from a run that ended is stopped the cooperative way.
     stopThread();
     {
@@ -230,6 +298,9 @@ void BatchRunnerBase::on_pushButtonStart_clicked()
         m_reasons.clear();
     }
     BatchRunWorker* worker = makeWorker();
+    // A Pause pressed before the run began holds the computation from its
+    // first step.
+    worker->control.setPause(paused);
     m_runKey = worker;
     worker->moveToThread(&m_thread);
     connect(&m_thread, &QThread::finished, worker, &QObject::deleteLater, Qt::UniqueConnection);
@@ -253,16 +324,18 @@ void BatchRunnerBase::on_pushButtonStart_clicked()
     // The run's own "operate" connection is the only one: a later run makes
     // a new worker.
     disconnect(this, &BatchRunnerBase::operate, worker, &BatchRunWorker::doWork);
-    setButtons(false, true, false, true);
+    setButtons(false, !paused, paused, true);
 }
 
 void BatchRunnerBase::on_pushButtonPause_clicked()
 {
+    m_paused = true;
     setButtons(false, false, true, true);
 }
 
 void BatchRunnerBase::on_pushButtonContinue_clicked()
 {
+    m_paused = false;
     setButtons(false, true, false, true);
 }
 
@@ -278,14 +351,15 @@ void BatchRunnerBase::reject()
 {
     m_cancelRequested = true;
     emit aboutToClose();
-    // Without a run there is nothing to wait for.
-    if (!m_running)
+    // Without a run there is nothing to wait for; a run asked for and not
+    // begun ends when it would begin.
+    if (!m_running && !m_startPending)
         QDialog::reject();
 }
 
 void BatchRunnerBase::closeEvent(QCloseEvent* event)
 {
-    if (m_running) {
+    if (m_running || m_startPending) {
         on_pushButtonCancel_clicked();
         event->ignore();
         return;

@@ -41,6 +41,16 @@ class NodeBase;
 // the cancel: what it made is not the user's to keep. The dialog never stops the thread
 // by force: Cancel and closing set the computation's cancel flag, and the
 // dialog waits for the computation to return.
+//
+// A runner told to start at once starts its run when its window is first
+// shown and painted (startOnceShown), not while it is being made: making a
+// new window on a display is the GUI thread's longest work of the run, and
+// a computation already holding every processor then made the window wait
+// for each answer of the display server. Shown, the window looks running
+// from its first paint (Pause and Cancel enabled); a Pause, Cancel, Escape
+// or close before the computation has begun is kept and applied when it
+// would begin, and a cancelled run that never began ends as any cancelled
+// run (rejected, result -3) without calling the computation.
 class BatchRunnerBase : public QDialog
 {
     Q_OBJECT
@@ -55,8 +65,14 @@ public:
     static constexpr int DrainIntervalMs = 40;
     // Lines the message list keeps at most.
     static constexpr int MaxLines = 101;
+    // How long a run asked to start once shown waits for its shown window
+    // to be painted before it begins anyway (a window the display never
+    // shows, or one it takes that long to).
+    static constexpr int StartFallbackMs = 1000;
 
-    bool isRunning() const { return m_running; }
+    // True from the moment a run is asked for (at once or once shown) until
+    // it has reported.
+    bool isRunning() const { return m_running || m_startPending; }
 
     // Why the last run gave no result, as the computation said it (its
     // refusal messages, one a line); empty when it said nothing.
@@ -93,6 +109,13 @@ protected:
     virtual bool acceptsStep(int currentStep);
 
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+    // What a constructor told to start at once calls: the run begins once
+    // the window has been shown and painted; when the window is not shown by
+    // the time the event loop gets to it, it begins then.
+    void startOnceShown();
 
     // Relays a node's reports into the feed, on whatever thread it reports.
     void listenTo(KVB::Interfaces::NodeBase* node);
@@ -120,6 +143,10 @@ protected:
 
 private:
     void buildUi();
+    // Begins the run asked for by startOnceShown (once).
+    void startPendingRun();
+    // Starts a run, its computation held from the start when paused.
+    void beginRun(bool paused);
     void setupPlot();
     void setButtons(bool start, bool pause, bool cont, bool cancel);
     void applyLine(QStringList& lines, const QString& text, bool overwrite) const;
@@ -136,6 +163,9 @@ private:
     bool m_showTracePlot;
     bool m_showStart;
     bool m_running = false;
+    bool m_startPending = false;   // asked to start, not begun yet
+    bool m_paused = false;         // the buttons' state: Pause pressed, no Continue since
+    QTimer m_startFallback;        // begins a shown run whose window never reports being painted
     RunnerFeed m_feed;
     QTimer m_drainTimer;
     QList<QMetaObject::Connection> m_listening;

@@ -31,7 +31,7 @@ BatchTreatment4NewSampleDlg::BatchTreatment4NewSampleDlg(NodeBatchTreatment4NewS
     if (static_cast<NodeBase*>(m_runner) != static_cast<NodeBase*>(m_batch))
         listenTo(m_runner);
     if (startNow)
-        on_pushButtonStart_clicked();
+        startOnceShown();
 }
 
 // The run's copies go only after its thread has ended.

@@ -25,7 +25,7 @@ BatchTreatmentDlg::BatchTreatmentDlg(NodeBatchTreatment* batch, NodeBase** out, 
     m_warnMismatch = true;
     listenTo(m_batch);
     if (startNow)
-        on_pushButtonStart_clicked();
+        startOnceShown();
 }
 
 void BatchTreatmentDlg::handleResults(int code)

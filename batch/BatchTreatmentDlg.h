@@ -18,8 +18,9 @@ class NodeMatrix;
 // pretreatment or variable-selection step node, else the batch's methods on
 // the data (NodeBatchTreatment::Apply2Matrix).
 //
-// Callers construct it on their stack with startNow set, call exec(), and
-// read result: on 0 the result slot holds the new node (or null: nothing to
+// Callers construct it on their stack with startNow set (the run begins
+// once the window is shown, BatchRunnerBase::startOnceShown), call exec(),
+// and read result: on 0 the result slot holds the new node (or null: nothing to
 // add), which the caller names and adds to the project. On any other code the
 // slot is null. The dialog owns none of its arguments; they must outlive it.
 //

@@ -114,6 +114,11 @@ public:
 
     StallWatch()
     {
+        // LUMETRIX_BENCH_GAPS=ms: every gap of at least that long is printed
+        // to standard error as it ends, with the steady clock's time when it
+        // began (CLOCK_MONOTONIC, the clock of perf record -k monotonic), so
+        // that a profile of the GUI thread can be cut to it.
+        m_logGapsMs = qEnvironmentVariableIntValue("LUMETRIX_BENCH_GAPS");
         m_timer.setInterval(5);
         m_timer.setTimerType(Qt::PreciseTimer);
         QObject::connect(&m_timer, &QTimer::timeout, this, [this] { tick(); });
@@ -125,6 +130,9 @@ public:
         m_longest = {};
         m_phase = Before;
         m_clock.start();
+        timespec mono{};
+        clock_gettime(CLOCK_MONOTONIC, &mono);
+        m_startSeconds = double(mono.tv_sec) + double(mono.tv_nsec) / 1e9;
         m_lastNs = 0;
         m_last = ThreadTimes::now();
         m_timer.start();
@@ -162,6 +170,12 @@ private:
         s.queuedMs = t.queuedMs - m_last.queuedMs;
         s.atMs = double(m_lastNs) / 1e6;
         m_longest[m_phase].keepWorse(s);
+        if (m_logGapsMs > 0 && s.ms >= m_logGapsMs) {
+            std::fprintf(stderr, "gap at monotonic %.6f s, phase %d: ", m_startSeconds + s.atMs / 1e3,
+                         int(m_phase));
+            s.print(stderr);
+            std::fprintf(stderr, "\n");
+        }
         m_lastNs = now;
         m_last = t;
         m_phase = m_pending;
@@ -173,6 +187,8 @@ private:
     ThreadTimes m_last;
     Phase m_phase = Before;
     Phase m_pending = Before;
+    int m_logGapsMs = 0;
+    double m_startSeconds = 0;   // CLOCK_MONOTONIC at start()
     std::array<Stall, Phases> m_longest{};
 };
 

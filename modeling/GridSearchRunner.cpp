@@ -6,7 +6,7 @@ GridSearchRunner::GridSearchRunner(SvmGridJob* job, QWidget* parent)
     : BatchRunnerBase(false, false, parent), m_job(job)
 {
     setWindowTitle(tr("Grid Search Running"));
-    on_pushButtonStart_clicked();
+    startOnceShown();
 }
 
 BatchRunWorker* GridSearchRunner::makeWorker()

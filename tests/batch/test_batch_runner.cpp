@@ -6,6 +6,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QWindow>
 #include <QTimer>
 #include <QtTest>
 
@@ -469,6 +470,101 @@ private slots:
         QCOMPARE(dlg.exec(), int(QDialog::Rejected));
         QCOMPARE(linesOf(dlg), QStringList{QStringLiteral("working")});
         QVERIFY(batch.sawCancel);
+    }
+
+    // A runner told to start at once begins its run when its window has been
+    // shown and painted, and looks running from the start: Pause and Cancel
+    // are there before the computation begins. A Pause pressed before it
+    // begins reaches it; a cancel before it begins (Escape, the Cancel
+    // button, closing) ends the run cancelled without calling it.
+    void runBeginsOnceTheWindowIsShown_data()
+    {
+        QTest::addColumn<QString>("atShow");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<int>("code");
+        QTest::newRow("nothing") << QString() << int(QDialog::Accepted) << 0;
+        QTest::newRow("pause") << "pause" << int(QDialog::Accepted) << 0;
+        QTest::newRow("escape") << "escape" << int(QDialog::Rejected) << -3;
+        QTest::newRow("cancel") << "cancel" << int(QDialog::Rejected) << -3;
+        QTest::newRow("close") << "close" << int(QDialog::Rejected) << -3;
+    }
+    void runBeginsOnceTheWindowIsShown()
+    {
+        QFETCH(QString, atShow);
+        QFETCH(int, exitCode);
+        QFETCH(int, code);
+        // What the GUI thread saw of the window, read by the computation when
+        // it begins.
+        struct Window : QObject
+        {
+            std::atomic<bool> shown{false}, exposed{false};
+            QElapsedTimer sinceShown;
+            std::function<void()> atShow;
+            bool eventFilter(QObject* o, QEvent* e) override
+            {
+                if (e->type() == QEvent::Show && o->objectName() == QLatin1String("BatchTreatmentDlg") && !shown) {
+                    shown = true;
+                    sinceShown.start();
+                    if (atShow)
+                        atShow();
+                }
+                if (e->type() == QEvent::Expose && shown)
+                    if (auto* w = qobject_cast<QWindow*>(o); w && w->isExposed())
+                        exposed = true;
+                return false;
+            }
+        } window;
+        qApp->installEventFilter(&window);
+        FakeBatch batch;
+        std::atomic<bool> exposedAtStart{false}, pausedAtStart{false};
+        std::atomic<qint64> startedAfterShowMs{-1};
+        batch.run = [&](FakeBatch&, NodeBase*&, const Control& control) {
+            exposedAtStart = window.exposed.load();
+            startedAfterShowMs = window.sinceShown.elapsed();
+            pausedAtStart = control.isPaused();
+            while (control.isPaused() && !control.isCancelled())
+                QThread::msleep(2);
+            return 0;
+        };
+        NodeMatrix data;
+        BatchTreatmentDlg dlg(&batch, nullptr, &data, true, nullptr, nullptr, nullptr, nullptr, {});
+        QVERIFY(dlg.isRunning());
+        bool runningLook = false;
+        window.atShow = [&] {
+            runningLook = button(dlg, "pushButtonPause")->isEnabled() && button(dlg, "pushButtonCancel")->isEnabled()
+                          && !button(dlg, "pushButtonStart")->isEnabled();
+            if (atShow == QLatin1String("pause"))
+                QTest::mouseClick(button(dlg, "pushButtonPause"), Qt::LeftButton);
+            else if (atShow == QLatin1String("escape"))
+                QTest::keyClick(&dlg, Qt::Key_Escape);
+            else if (atShow == QLatin1String("cancel"))
+                QTest::mouseClick(button(dlg, "pushButtonCancel"), Qt::LeftButton);
+            else if (atShow == QLatin1String("close"))
+                QTimer::singleShot(0, &dlg, [&] { dlg.close(); });
+        };
+        // Paused before it began: Continue once the computation is there.
+        QTimer resume;
+        connect(&resume, &QTimer::timeout, &dlg, [&] {
+            if (batch.started && button(dlg, "pushButtonContinue")->isEnabled())
+                QTest::mouseClick(button(dlg, "pushButtonContinue"), Qt::LeftButton);
+        });
+        resume.start(10);
+        QCOMPARE(dlg.exec(), exitCode);
+        qApp->removeEventFilter(&window);
+        QVERIFY(runningLook);
+        QCOMPARE(dlg.result, code);
+        QVERIFY(!dlg.isRunning());
+        if (code != 0) {
+            QVERIFY(batch.calls.isEmpty());
+            return;
+        }
+        QCOMPARE(batch.calls, QStringList{QStringLiteral("apply")});
+        QCOMPARE(pausedAtStart.load(), atShow == QLatin1String("pause"));
+        // Painted first, unless the display took longer to show the window
+        // than the runner waits for it.
+        QVERIFY(startedAfterShowMs >= 0);
+        if (startedAfterShowMs < BatchRunnerBase::StartFallbackMs)
+            QVERIFY(exposedAtStart);
     }
 
     // A dialog destroyed in mid-run cancels the computation and waits for it
