@@ -1,6 +1,7 @@
 // The result windows of a PLS model of a 20,000 x 2,000 synthetic matrix
 // with 20 components (kernel algorithm, 5 contiguous cross-validation
-// segments), offscreen:
+// segments), on X11 (xcb, under Xvfb where no display is set) and offscreen
+// (BenchPlatforms.h):
 //   - time from constructing each of the scores, Hotelling T² and loadings
 //     windows to the first paint of its plot canvas (goal under 300 ms);
 //   - how much memory each window adds: the growth of the peak resident
@@ -29,6 +30,7 @@
 #include <random>
 
 #include "algorithms/FreedMemory.h"
+#include "BenchPlatforms.h"
 #include "BenchSummary.h"
 #include "nodes/commands/NodeBatchTreatment.h"
 #include "nodes/core/ReportMsg.h"
@@ -163,8 +165,9 @@ Opened openWindow(Make make, std::unique_ptr<MdiChildMatrixPlot>& keep)
 
 int main(int argc, char** argv)
 {
+    if (!bench::onPlatform())
+        return bench::eachPlatform(argc, argv);
     KVB::keepFreedMemory();   // as the program does
-    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
     QApplication app(argc, argv);
     ReportMsg::registerMetaTypes();
     const arma::uword n = 20000, p = 2000;
@@ -199,9 +202,9 @@ int main(int argc, char** argv)
         return 1;
     }
     std::unique_ptr<NodeModel> model(qobject_cast<NodeModel*>(out));
-    std::printf("PLS model of %llu x %llu (%.0f MB of values), %d components, built in %.1f s\n",
+    std::printf("PLS model of %llu x %llu (%.0f MB of values), %d components, built in %.1f s; windows on %s\n",
                 static_cast<unsigned long long>(n), static_cast<unsigned long long>(p), matrixMB, components,
-                double(fit.elapsed()) / 1000.0);
+                double(fit.elapsed()) / 1000.0, bench::platformName());
     NodeBase* plots = model->GetSubNode(0x109, false);
     auto* scoresNode = plots ? qobject_cast<NodeModelScoresBase*>(plots->GetSubNode(0x20a11f, false)) : nullptr;
     auto* t2Node = plots ? qobject_cast<NodeModelLeverageHotellingT2Base*>(plots->GetSubNode(0x20a10a, false)) : nullptr;
@@ -307,18 +310,19 @@ int main(int argc, char** argv)
                 "second window painted %.1f ms\n",
                 marked, markCount, selectedRows, firstMs, markMs, rectMs, tableMs, paintMs);
 
-    bench::summary("result windows: scores first paint (peer: matplotlib scatter)", s.ms, peerMs, "ms");
-    bench::summary("result windows: scores first paint (peer: goal 300 ms)", s.ms, 300.0, "ms", bench::Bound::Below,
+    const std::string on = bench::platformSuffix();
+    bench::summary("result windows: scores first paint" + on + " (peer: matplotlib scatter)", s.ms, peerMs, "ms");
+    bench::summary("result windows: scores first paint" + on + " (peer: goal 300 ms)", s.ms, 300.0, "ms", bench::Bound::Below,
                    1.0);
-    bench::summary("result windows: T2 first paint (peer: goal 300 ms)", h.ms, 300.0, "ms", bench::Bound::Below, 1.0);
-    bench::summary("result windows: loadings first paint (peer: goal 300 ms)", l.ms, 300.0, "ms", bench::Bound::Below,
+    bench::summary("result windows: T2 first paint" + on + " (peer: goal 300 ms)", h.ms, 300.0, "ms", bench::Bound::Below, 1.0);
+    bench::summary("result windows: loadings first paint" + on + " (peer: goal 300 ms)", l.ms, 300.0, "ms", bench::Bound::Below,
                    1.0);
     const double worstMB = std::max({s.growthMB, h.growthMB, l.growthMB, s.heapMB, h.heapMB, l.heapMB});
-    bench::summary("result windows: largest memory growth (peer: matrix size)", worstMB, matrixMB, "MB",
+    bench::summary("result windows: largest memory growth" + on + " (peer: matrix size)", worstMB, matrixMB, "MB",
                    bench::Bound::Below, 0.05);
-    bench::summary("result windows: mark 1,000 samples, first time (peer: goal 100 ms)", firstMs, 100.0, "ms",
+    bench::summary("result windows: mark 1,000 samples, first time" + on + " (peer: goal 100 ms)", firstMs, 100.0, "ms",
                    bench::Bound::Below, 1.0);
-    bench::summary("result windows: mark 1,000 samples, best of 5 (peer: goal 100 ms)", markMs, 100.0, "ms", bench::Bound::Below,
+    bench::summary("result windows: mark 1,000 samples, best of 5" + on + " (peer: goal 100 ms)", markMs, 100.0, "ms", bench::Bound::Below,
                    1.0);
     second.reset();
     loading.reset();

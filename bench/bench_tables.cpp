@@ -1,4 +1,5 @@
-// Opens the matrix table window on a 20,000 x 2,000 matrix, offscreen, and
+// Opens the matrix table window on a 20,000 x 2,000 matrix, on X11 (xcb,
+// under Xvfb where no display is set) and offscreen (BenchPlatforms.h), and
 // prints the time to the first paint of the values and how much the
 // process's peak memory grows while the window opens. The tables read the
 // matrix in place: the growth should stay well below the matrix's own size,
@@ -27,6 +28,7 @@
 #include "tables/MdiChildMatrix.h"
 #include "nodes/matrix/NodeMatrix.h"
 
+#include "BenchPlatforms.h"
 #include "BenchSummary.h"
 
 using KVB::Interfaces::NodeMatrix;
@@ -133,8 +135,9 @@ const double kBoundMs = 100.0;
 
 int main(int argc, char** argv)
 {
+    if (!bench::onPlatform())
+        return bench::eachPlatform(argc, argv);
     KVB::keepFreedMemory();   // as the program does
-    qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     const arma::uword n = 20000, m = 2000;
 
@@ -160,8 +163,9 @@ int main(int argc, char** argv)
     const double growthMB = double(peak - before) / 1024.0;
     const double plainMs = best([&] { return openPlainAndPaint(big->getMat()); });
 
-    std::printf("matrix table window, %llu x %llu matrix (%.0f MB of values), offscreen\n",
-                static_cast<unsigned long long>(n), static_cast<unsigned long long>(m), matrixMB);
+    std::printf("matrix table window, %llu x %llu matrix (%.0f MB of values), %s\n",
+                static_cast<unsigned long long>(n), static_cast<unsigned long long>(m), matrixMB,
+                bench::platformName());
     std::printf("  first paint, empty matrix:    %8.1f ms  (no cell to paint)\n", emptyMs);
     std::printf("  first paint, 60 x 401 matrix: %8.1f ms  (fills the window: the same cells painted)\n", smallMs);
     std::printf("  first paint, big matrix:      %8.1f ms  (%.2f x 60 x 401, goal <= 1.5 x; goal < %.0f ms)\n", bigMs,
@@ -172,13 +176,14 @@ int main(int argc, char** argv)
     std::printf("  peak while opening:           %8.1f MB\n", double(peak) / 1024.0);
     std::printf("  peak growth:                  %8.1f MB  (%.1f %% of the matrix; goal < 10 %%)\n", growthMB,
                 100.0 * growthMB / matrixMB);
-    bench::summary("tables: first paint, big matrix (peer: 60 x 401 matrix)", bigMs, smallMs, "ms",
+    const std::string on = bench::platformSuffix();
+    bench::summary("tables: first paint, big matrix" + on + " (peer: 60 x 401 matrix)", bigMs, smallMs, "ms",
                    bench::Bound::AtMost, 1.5);
-    bench::summary("tables: first paint, big matrix (peer: goal 100 ms)", bigMs, kBoundMs, "ms", bench::Bound::Below,
+    bench::summary("tables: first paint, big matrix" + on + " (peer: goal 100 ms)", bigMs, kBoundMs, "ms", bench::Bound::Below,
                    1.0);
-    bench::summary("tables: first paint, big matrix (peer: empty matrix, no cell painted)", bigMs, emptyMs, "ms");
-    bench::summary("tables: first paint, big matrix (peer: stock QTableView)", bigMs, plainMs, "ms");
-    bench::summary("tables: peak memory growth (peer: matrix size)", growthMB, matrixMB, "MB", bench::Bound::Below,
+    bench::summary("tables: first paint, big matrix" + on + " (peer: empty matrix, no cell painted)", bigMs, emptyMs, "ms");
+    bench::summary("tables: first paint, big matrix" + on + " (peer: stock QTableView)", bigMs, plainMs, "ms");
+    bench::summary("tables: peak memory growth" + on + " (peer: matrix size)", growthMB, matrixMB, "MB", bench::Bound::Below,
                    0.1);
     delete big;
     return 0;
