@@ -1,6 +1,7 @@
 #include "batch/BatchRunnerBase.h"
 
 #include <QCloseEvent>
+#include <QDeadlineTimer>
 #include <QWindow>
 #include <QHBoxLayout>
 #include <QListView>
@@ -349,6 +350,9 @@ void BatchRunnerBase::on_pushButtonCancel_clicked()
 
 void BatchRunnerBase::reject()
 {
+    // The run has reported and the window closes with its result.
+    if (m_closePending)
+        return;
     m_cancelRequested = true;
     emit aboutToClose();
     // Without a run there is nothing to wait for; a run asked for and not
@@ -359,6 +363,10 @@ void BatchRunnerBase::reject()
 
 void BatchRunnerBase::closeEvent(QCloseEvent* event)
 {
+    if (m_closePending) {
+        event->ignore();
+        return;
+    }
     if (m_running || m_startPending) {
         on_pushButtonCancel_clicked();
         event->ignore();
@@ -386,11 +394,29 @@ void BatchRunnerBase::handleResults(int code)
         QMessageBox::warning(nullptr, tr("Warning!"), tr("Out of Memory!"));
     else if (code == -2 && m_warnMismatch)
         QMessageBox::warning(nullptr, tr("Warning!"), tr("Data not Matched with the Model!"));
-    if (m_cancelRequested) {
-        QDialog::reject();
-    } else {
-        QDialog::accept();
+    m_closeAccepted = !m_cancelRequested;
+    m_closePending = true;
+    closeOnceThreadEnded();
+}
+
+void BatchRunnerBase::closeOnceThreadEnded()
+{
+    // The run's thread ends by itself once the computation has reported, as
+    // soon as it gets a processor again. The window closes when it has ended,
+    // answering meanwhile: closing at once would leave the wait for it to
+    // the destructor, which blocks the GUI thread for as long as the thread
+    // waits for a processor on a busy machine.
+    // (A thread deleting its worker is no longer "running" to Qt: only a
+    // wait that need not wait tells that it has ended.)
+    if (!m_thread.wait(QDeadlineTimer(0))) {
+        QTimer::singleShot(2, this, &BatchRunnerBase::closeOnceThreadEnded);
+        return;
     }
+    m_closePending = false;
+    if (m_closeAccepted)
+        QDialog::accept();
+    else
+        QDialog::reject();
 }
 
 QString BatchRunnerBase::failureReason() const

@@ -152,6 +152,9 @@ private:
     void applyLine(QStringList& lines, const QString& text, bool overwrite) const;
     void showRecord(const KVB_OrvaneDLL_CallBackFun_Data& record);
     void finishLines(const QStringList& lines);
+    // Closes the window with the run's result (m_closeAccepted) once the
+    // run's thread has ended.
+    void closeOnceThreadEnded();
 
     QThread m_thread;
     QStringListModel* m_messages = nullptr;
@@ -164,6 +167,8 @@ private:
     bool m_showStart;
     bool m_running = false;
     bool m_startPending = false;   // asked to start, not begun yet
+    bool m_closePending = false;   // the run has reported; closing once its thread has ended
+    bool m_closeAccepted = false;  // and closing as accepted (else rejected)
     bool m_paused = false;         // the buttons' state: Pause pressed, no Continue since
     QTimer m_startFallback;        // begins a shown run whose window never reports being painted
     RunnerFeed m_feed;

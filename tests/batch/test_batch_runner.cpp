@@ -472,6 +472,49 @@ private slots:
         QVERIFY(batch.sawCancel);
     }
 
+    // A run that has reported closes its window once the run's thread has
+    // ended, the window answering meanwhile (nothing waits for the thread
+    // on the GUI thread); an Escape then changes nothing of the result.
+    void closesOnceTheRunsThreadHasEnded()
+    {
+        std::atomic<bool> release{false};
+        // Deleted by the run's thread after the computation has reported: the
+        // thread ends only when the test lets it.
+        struct Holding : QObject
+        {
+            std::atomic<bool>* release;
+            explicit Holding(std::atomic<bool>* r) : release(r) {}
+            ~Holding() override
+            {
+                while (!*release)
+                    QThread::msleep(1);
+            }
+        };
+        FakeBatch batch;
+        batch.run = [&release](FakeBatch&, NodeBase*&, const Control&) {
+            (new Holding(&release))->deleteLater();
+            return 0;
+        };
+        NodeMatrix data;
+        BatchTreatmentDlg dlg(&batch, nullptr, &data, true, nullptr, nullptr, nullptr, nullptr, {});
+        bool openAfterReport = false;
+        QTimer poll;
+        poll.setInterval(5);
+        connect(&poll, &QTimer::timeout, &dlg, [&] {
+            if (release || dlg.isRunning())
+                return;
+            openAfterReport = dlg.isVisible();
+            QTest::keyClick(&dlg, Qt::Key_Escape);
+            release = true;
+        });
+        poll.start();
+        const int code = dlg.exec();
+        release = true;
+        QVERIFY(openAfterReport);
+        QCOMPARE(code, int(QDialog::Accepted));
+        QCOMPARE(dlg.result, 0);
+    }
+
     // A runner told to start at once begins its run when its window has been
     // shown and painted, and looks running from the start: Pause and Cancel
     // are there before the computation begins. A Pause pressed before it
