@@ -558,12 +558,15 @@ void BatchRunnerBase::showRecord(const KVB_OrvaneDLL_CallBackFun_Data& record)
     if (it == record.series.end() || !it->second)
         return;
     m_plot->detachItems(QwtPlotItem::Rtti_PlotCurve, true);
-    m_plot->replot();
     const arma::mat& trace = *it->second;
     const int n = record.currentStep;
     // A series shorter than the step count draws nothing for this record.
-    if (n < 1 || trace.n_rows < arma::uword(n))
+    // (The plot is drawn once per record: each drawing is the GUI thread's
+    // work and, on a display, a wait for the display server.)
+    if (n < 1 || trace.n_rows < arma::uword(n)) {
+        m_plot->replot();
         return;
+    }
     QVector<double> x(n);
     for (int i = 0; i < n; ++i)
         x[i] = i + 1;
