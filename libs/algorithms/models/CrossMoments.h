@@ -59,7 +59,9 @@ public:
     // Whether a model's cross-validation can take this path: the kernel PLS
     // with mean or no centring and standard-deviation, Pareto or no
     // scaling, at least as many rows as variables, and data whose
-    // cross-products can neither overflow nor underflow.
+    // cross-products can neither overflow nor underflow. Also false once
+    // the run of params.control is cancelled (the data are read a block at
+    // a time).
     static bool applies(const arma::mat& X, const arma::mat& Y, const LatentModelParameters& params,
                         const std::vector<arma::uvec>& segments);
 
