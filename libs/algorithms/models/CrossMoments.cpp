@@ -232,19 +232,25 @@ Result CrossMoments::preprocessed(const Training& s, const arma::rowvec& firstX,
         return ResultError;
     // d = centre - c0: the training mean s/n itself, or -c0 without centring.
     const arma::rowvec dx = mean ? mx : arma::rowvec(-cx0), dy = mean ? my : arma::rowvec(-cy0);
-    XtX = assemble(all.G, s.GX, s.sx, s.sx, dx, dx, s.n, xs.factor(), xs.factor());
-    XtY = assemble(all.GXY, s.GXY, s.sx, s.sy, dx, dy, s.n, xs.factor(), ys.factor());
-    YtY = assemble(all.GYY, s.GYY, s.sy, s.sy, dy, dy, s.n, ys.factor(), ys.factor());
-    return ResultOk;
+    const std::function<bool()> carryOn = askBetweenPieces(params.control);
+    XtX = assemble(all.G, s.GX, s.sx, s.sx, dx, dx, s.n, xs.factor(), xs.factor(), carryOn);
+    if (!goesOn(params.control))
+        return ResultCancelled;
+    XtY = assemble(all.GXY, s.GXY, s.sx, s.sy, dx, dy, s.n, xs.factor(), ys.factor(), carryOn);
+    YtY = assemble(all.GYY, s.GYY, s.sy, s.sy, dy, dy, s.n, ys.factor(), ys.factor(), carryOn);
+    return goesOn(params.control) ? ResultOk : ResultCancelled;
 }
 
 arma::mat CrossMoments::assemble(const arma::mat& G, const arma::mat* GF, const arma::rowvec& sa, const arma::rowvec& sb,
                         const arma::rowvec& da, const arma::rowvec& db, double n, const arma::rowvec& fa,
-                        const arma::rowvec& fb)
+                        const arma::rowvec& fb, const std::function<bool()>& carryOn)
 {
     const arma::uword p = G.n_rows, q = G.n_cols;
     arma::mat M(p, q);
+    const arma::uword block = ModelStats::columnsPerBlock(p);
     for (arma::uword j = 0; j < q; ++j) {
+        if (j > 0 && j % block == 0 && carryOn && !carryOn())
+            return M;
         const double* g = G.colptr(j);
         const double* gf = GF ? GF->colptr(j) : nullptr;
         double* out = M.colptr(j);

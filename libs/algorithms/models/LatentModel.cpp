@@ -23,6 +23,7 @@
 #include "algorithms/models/FactorAlgorithms.h"
 #include "algorithms/models/Gfun.h"
 #include "algorithms/models/ModelStatistics.h"
+#include "algorithms/models/ProductPieces.h"
 #include "algorithms/models/WorkerThreads.h"
 
 namespace KVB {
@@ -543,8 +544,13 @@ Result crossValidate(const arma::mat& X, const arma::mat& Y, const LatentModelPa
                     maxY = arma::max(maxY, mom->foldMaxY.row(k));
                 }
             arma::mat XtX, XtY, YtY;
-            if (mom->preprocessed(s, X.row(cal[0]), Y.row(cal[0]), maxX, maxY, params, xs, ys, XtX, XtY, YtY)
-                != ResultOk) {
+            const Result pr = mom->preprocessed(s, X.row(cal[0]), Y.row(cal[0]), maxX, maxY, params, xs, ys, XtX,
+                                                XtY, YtY);
+            if (pr == ResultCancelled) {
+                fail(ResultCancelled, cancelledMessage());
+                return;
+            }
+            if (pr != ResultOk) {
                 fail(ResultError,
                      QCoreApplication::translate("KVB::Models", "Cross-validation segment %1: preprocessing failed.")
                          .arg(fi + 1));
@@ -600,6 +606,9 @@ Result crossValidate(const arma::mat& X, const arma::mat& Y, const LatentModelPa
         };
         if (cancelledHere())
             return;
+        const std::function<bool()> askedHere =
+            params.control ? std::function<bool()>([&params]() { return waitWhilePaused(params.control); })
+                           : std::function<bool()>();
         const arma::uword nc = cal.n_elem;
         // xs.apply(X.rows(held)) without the two copies; its first writes
         // fault the buffer in, a block of columns between two looks.
@@ -617,7 +626,13 @@ Result crossValidate(const arma::mat& X, const arma::mat& Y, const LatentModelPa
         }
         if (cancelledHere())
             return;
-        const arma::mat Tv = Xv * f.R;
+        // The held-out scores in pieces of Xv's rows, on this task's one
+        // BLAS thread: the whole product's values.
+        arma::mat Tv;
+        if (!ProductPieces::product(Xv, f.R, Tv, askedHere, ProductPieces::Threads::OneBlasThread)) {
+            fail(ResultCancelled, cancelledMessage());
+            return;
+        }
         r.cvScores.rows(held) = Tv;
         const arma::vec tNorm = scoreNorms(f);
         r.cvT2.rows(held) = ModelStats::hotellingT2(Tv, tNorm / std::sqrt(double(nc - 1)));
