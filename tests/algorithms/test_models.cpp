@@ -5,6 +5,7 @@
 
 #include <atomic>
 #include <cmath>
+#include <condition_variable>
 #include <functional>
 #include <map>
 #include <mutex>
@@ -127,6 +128,7 @@ private slots:
     void threadsCancelAndProgress();
     void productPiecesAreTheWholeProduct();
     void modelsWithAControlRecordAreTheSame();
+    void cancelFromAnotherThread();
     void badInput_data();
     void badInput();
     void mlrBadInput();
@@ -1039,6 +1041,13 @@ void TestModels::productPiecesAreTheWholeProduct()
         {"X' t", [&](arma::mat& o, const auto& c) {
              arma::vec v; const bool r = transposedProduct(X, t, v, c); o = v; return r; },
          [&] { return arma::mat(X.t() * t); }},
+        // A matrix of one column: the matrix-vector product's pieces.
+        {"X B of one column",
+         [&](arma::mat& o, const auto& c) { return product(X, arma::mat(b), o, c, Threads::OneBlasThread); },
+         [&] { return arma::mat(X * arma::mat(b)); }},
+        {"X' T of one column",
+         [&](arma::mat& o, const auto& c) { return transposedProduct(X, arma::mat(t), o, c, Threads::OneBlasThread); },
+         [&] { return arma::mat(X.t() * arma::mat(t)); }},
     };
     for (const auto& c : cases) {
         arma::mat out;
@@ -1091,6 +1100,93 @@ void TestModels::modelsWithAControlRecordAreTheSame()
             {&plain.selectivityRatio, &polled.selectivityRatio}, {&plain.t2, &polled.t2}};
         for (const auto& [a, b] : same)
             QVERIFY2(!a->is_empty() && arma::approx_equal(*a, *b, "absdiff", 0.0), qPrintable(QString::number(algorithm)));
+    }
+}
+
+namespace {
+
+// Sets a run's cancel flag from a thread of its own once the run's
+// progress has reached a given step, and holds the run there until the
+// flag is set: the other threads of the run are then mid-way through their
+// parts when it is.
+struct CancelAtStep
+{
+    const KVB_OrvaneDLL_Control_Data* control = nullptr;
+    int step = 0;
+    std::mutex mutex;
+    std::condition_variable changed;
+    bool reached = false, set = false;
+
+    static void progress(const KVB_OrvaneDLL_CallBackFun_Data* data, void* context)
+    {
+        auto* self = static_cast<CancelAtStep*>(context);
+        std::unique_lock<std::mutex> lock(self->mutex);
+        // Steps may be told several at once: the first at or past it.
+        if (data->currentStep < self->step || self->reached)
+            return;
+        self->reached = true;
+        self->changed.notify_all();
+        self->changed.wait(lock, [self] { return self->set; });
+    }
+    void cancelWhenReached()
+    {
+        std::unique_lock<std::mutex> lock(mutex);
+        changed.wait(lock, [this] { return reached; });
+        control->setCancel(true);
+        set = true;
+        changed.notify_all();
+    }
+};
+
+void countSteps(const KVB_OrvaneDLL_CallBackFun_Data* data, void* context)
+{
+    *static_cast<int*>(context) = data->totalSteps;
+}
+
+} // namespace
+
+// A cancel set from another thread while a cross-validated model is being
+// fitted, before the parts, among them or after the last: the fit returns
+// ResultCancelled and keeps no part of the model. The data are large enough
+// for the products and passes over them to be taken in pieces and blocks.
+void TestModels::cancelFromAnotherThread()
+{
+    const arma::mat X = filled(4000, 700, 21) + 0.3 * arma::repmat(filled(4000, 1, 22), 1, 700);
+    const arma::mat Y = X.cols(10, 14) * filled(5, 1, 23) + 0.1 * filled(4000, 1, 24);
+    for (int algorithm : {int(PLS1::PLS_SIMPLS), int(PLS1::PLS_NIPALS), int(PLS1::PLS_Kernel)}) {
+        LatentModelParameters p;
+        p.algorithm = algorithm;
+        p.maxComponents = 8;
+        p.scale = CDataPretreat::ScaleStandardDeviation;
+        p.computeXResiduals = true;
+        p.threads = 4;
+        Gfun::makeCVindex(CV_Blocks, 6, 1, int(X.n_rows), p.cvIndex);
+        KVB_OrvaneDLL_Control_Data control;
+        p.control = &control;
+        int steps = 0;
+        p.progress = countSteps;
+        p.progressContext = &steps;
+        LatentModelResult whole;
+        QCOMPARE(Models::fitLatentModel(X, Y, p, whole), ResultOk);
+        QVERIFY(steps > 3);
+        for (const int step : {1, steps / 2, steps}) {
+            const QString what = QStringLiteral("algorithm %1, step %2 of %3").arg(algorithm).arg(step).arg(steps);
+            control.setCancel(false);
+            CancelAtStep at;
+            at.control = &control;
+            at.step = step;
+            p.progress = CancelAtStep::progress;
+            p.progressContext = &at;
+            std::thread canceller(&CancelAtStep::cancelWhenReached, &at);
+            LatentModelResult r;
+            const Result code = Models::fitLatentModel(X, Y, p, r);
+            canceller.join();
+            QVERIFY2(code == ResultCancelled, qPrintable(what));
+            QVERIFY2(r.status == ResultCancelled && r.message.contains(QLatin1String("cancelled")), qPrintable(what));
+            QVERIFY2(r.factors.T.is_empty() && r.factors.P.is_empty() && r.yCV.is_empty() && r.yFit.is_empty()
+                         && r.rmsecv.is_empty() && !r.crossValidated,
+                     qPrintable(what));
+        }
     }
 }
 

@@ -115,6 +115,10 @@ Result CenterScaler::fitRows(const arma::mat& X, const arma::uvec& rows, CenterM
         arma::vec& col = buffers[size_t(w)];
         double* c = col.memptr();
         for (arma::uword j = task * chunk; j < std::min(p, (task + 1) * chunk); ++j) {
+            // A column's first writes to out may wait for the memory
+            // behind it: the flag is seen before each.
+            if (j > task * chunk && control && control->isCancelled())
+                return false;
             const double* x = X.colptr(j);
             for (arma::uword i = 0; i < n; ++i)
                 c[i] = x[r[i]];

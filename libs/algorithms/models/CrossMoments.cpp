@@ -4,6 +4,7 @@
 #include <cmath>
 #include <functional>
 
+#include "algorithms/models/ModelStatistics.h"
 #include "algorithms/models/ProductPieces.h"
 #include "algorithms/models/WorkerThreads.h"
 
@@ -48,9 +49,13 @@ bool CrossMoments::applies(const arma::mat& X, const arma::mat& Y, const LatentM
     // singular cross-product, which the kernel algorithm takes as it is.
     if (X.n_cols > X.n_rows)
         return false;
+    // The data are finite: their largest magnitude, a block of columns at
+    // a time, the cancel flag seen between the blocks (a cancelled run is
+    // told it does not apply, and stops at its next look).
+    const std::function<bool()> carryOn = askBetweenPieces(params.control);
     for (const arma::mat* M : {&X, &Y}) {
-        const double big = std::max(std::abs(M->max()), std::abs(M->min()));   // no copy of the data
-        if (!(big < kCrossSafe && big > 1.0 / kCrossSafe))
+        double big = 0.0;
+        if (!ModelStats::largestMagnitude(*M, carryOn, big) || !(big < kCrossSafe && big > 1.0 / kCrossSafe))
             return false;
     }
     return true;
@@ -185,9 +190,20 @@ bool CrossMoments::build(const arma::mat& X, const arma::mat& Y, const std::vect
     Ys = Y.each_row() - cy0;
     if (!gram(Xs, control, all.G))
         return false;
-    all.GXY = Xs.t() * Ys;
+    // X~'Y~ and the column sums a block at a time as well (each column's
+    // values as the whole matrix's).
+    const std::function<bool()> pieces = askBetweenPieces(control);
+    if (!ProductPieces::transposedProduct(Xs, Ys, all.GXY, pieces, ProductPieces::Threads::OneBlasThread))
+        return false;
     all.GYY = Ys.t() * Ys;
-    all.sx = arma::sum(Xs, 0);
+    all.sx.set_size(p);
+    const arma::uword cols = ModelStats::columnsPerBlock(n);
+    for (arma::uword j0 = 0; j0 < p; j0 += cols) {
+        if (!goesOn(control))
+            return false;
+        const arma::uword j1 = std::min(p, j0 + cols) - 1;
+        all.sx.cols(j0, j1) = arma::sum(Xs.cols(j0, j1), 0);
+    }
     all.sy = arma::sum(Ys, 0);
     return goesOn(control);
 }
@@ -216,19 +232,25 @@ Result CrossMoments::preprocessed(const Training& s, const arma::rowvec& firstX,
         return ResultError;
     // d = centre - c0: the training mean s/n itself, or -c0 without centring.
     const arma::rowvec dx = mean ? mx : arma::rowvec(-cx0), dy = mean ? my : arma::rowvec(-cy0);
-    XtX = assemble(all.G, s.GX, s.sx, s.sx, dx, dx, s.n, xs.factor(), xs.factor());
-    XtY = assemble(all.GXY, s.GXY, s.sx, s.sy, dx, dy, s.n, xs.factor(), ys.factor());
-    YtY = assemble(all.GYY, s.GYY, s.sy, s.sy, dy, dy, s.n, ys.factor(), ys.factor());
-    return ResultOk;
+    const std::function<bool()> carryOn = askBetweenPieces(params.control);
+    XtX = assemble(all.G, s.GX, s.sx, s.sx, dx, dx, s.n, xs.factor(), xs.factor(), carryOn);
+    if (!goesOn(params.control))
+        return ResultCancelled;
+    XtY = assemble(all.GXY, s.GXY, s.sx, s.sy, dx, dy, s.n, xs.factor(), ys.factor(), carryOn);
+    YtY = assemble(all.GYY, s.GYY, s.sy, s.sy, dy, dy, s.n, ys.factor(), ys.factor(), carryOn);
+    return goesOn(params.control) ? ResultOk : ResultCancelled;
 }
 
 arma::mat CrossMoments::assemble(const arma::mat& G, const arma::mat* GF, const arma::rowvec& sa, const arma::rowvec& sb,
                         const arma::rowvec& da, const arma::rowvec& db, double n, const arma::rowvec& fa,
-                        const arma::rowvec& fb)
+                        const arma::rowvec& fb, const std::function<bool()>& carryOn)
 {
     const arma::uword p = G.n_rows, q = G.n_cols;
     arma::mat M(p, q);
+    const arma::uword block = ModelStats::columnsPerBlock(p);
     for (arma::uword j = 0; j < q; ++j) {
+        if (j > 0 && j % block == 0 && carryOn && !carryOn())
+            return M;
         const double* g = G.colptr(j);
         const double* gf = GF ? GF->colptr(j) : nullptr;
         double* out = M.colptr(j);

@@ -2,6 +2,7 @@
 
 #include <armadillo>
 
+#include <functional>
 #include <vector>
 
 #include "algorithms/KVB_OrvaneDLL_Control_Data.h"
@@ -59,7 +60,9 @@ public:
     // Whether a model's cross-validation can take this path: the kernel PLS
     // with mean or no centring and standard-deviation, Pareto or no
     // scaling, at least as many rows as variables, and data whose
-    // cross-products can neither overflow nor underflow.
+    // cross-products can neither overflow nor underflow. Also false once
+    // the run of params.control is cancelled (the data are read a block at
+    // a time).
     static bool applies(const arma::mat& X, const arma::mat& Y, const LatentModelParameters& params,
                         const std::vector<arma::uvec>& segments);
 
@@ -71,7 +74,8 @@ public:
     // Centre and scale fitted from the sums of the training rows s (the
     // first training row and each column's largest |value| as
     // CenterScaler::fitFromMoments takes them), then their preprocessed
-    // cross-products Xp'Xp, Xp'Yp and Yp'Yp.
+    // cross-products Xp'Xp, Xp'Yp and Yp'Yp. ResultCancelled once the run
+    // of params.control is cancelled (the products are then unfinished).
     Result preprocessed(const Training& s, const arma::rowvec& firstX, const arma::rowvec& firstY,
                         const arma::rowvec& maxX, const arma::rowvec& maxY, const LatentModelParameters& params,
                         CDataPretreat::CenterScaler& xs, CDataPretreat::CenterScaler& ys, arma::mat& XtX,
@@ -80,10 +84,13 @@ public:
     // One pass over the p x q cross-products:
     //   M(i,j) = fa_i fb_j (G(i,j) - GF(i,j) - (sa_i db_j + da_i sb_j) + n (da_i db_j))
     // (GF may be null). With G and GF symmetric and a = b the result is exactly
-    // symmetric: every term is formed alike for (i,j) and (j,i).
+    // symmetric: every term is formed alike for (i,j) and (j,i). carryOn,
+    // when given, is asked between blocks of columns; once it says stop the
+    // result is unfinished.
     static arma::mat assemble(const arma::mat& G, const arma::mat* GF, const arma::rowvec& sa,
                               const arma::rowvec& sb, const arma::rowvec& da, const arma::rowvec& db, double n,
-                              const arma::rowvec& fa, const arma::rowvec& fb);
+                              const arma::rowvec& fa, const arma::rowvec& fb,
+                              const std::function<bool()>& carryOn = {});
 
     // A'A summed over blocks of rows of about 1e9 multiply-adds each, each
     // block's product made a block of columns at a time

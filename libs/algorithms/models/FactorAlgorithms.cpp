@@ -55,8 +55,8 @@ void scaleBack(LatentFactors& f, double sx, double sy)
 }
 
 // Waits while the run is paused; true (with the message set) once it is
-// cancelled. Checked once per component (NIPALS: once per pass over X), so
-// that a cancel takes effect within one component of the longest fit.
+// cancelled. Checked before every component and, through askBetweenPieces,
+// between the blocks and pieces of every pass over X.
 bool stopped(const KVB_OrvaneDLL_Control_Data* control, QString& message)
 {
     if (!control)
@@ -79,6 +79,25 @@ std::function<bool()> askBetweenPieces(const KVB_OrvaneDLL_Control_Data* control
     if (!control)
         return {};
     return [control, &message]() { return !stopped(control, message); };
+}
+
+// |M| (Frobenius), a block of columns at a time, `ask` asked before each
+// block (false once it stopped the pass). Only a yardstick for the
+// vanishing tests, on data within the range safeScale keeps them in: the
+// blocks' squared norms are summed plainly.
+bool frobeniusNorm(const arma::mat& M, const std::function<bool()>& ask, double& norm)
+{
+    const arma::uword cols = ModelStats::columnsPerBlock(M.n_rows);
+    double ss = 0.0;
+    for (arma::uword j0 = 0; j0 < M.n_cols; j0 += cols) {
+        if (ask && !ask())
+            return false;
+        const arma::uword count = std::min(cols, M.n_cols - j0) * M.n_rows;
+        const double b = arma::norm(arma::vec(const_cast<double*>(M.colptr(j0)), count, false, true));
+        ss += b * b;
+    }
+    norm = std::sqrt(ss);
+    return true;
 }
 
 bool checkSizes(const arma::mat& Xp, const arma::mat* Yp, int nComponents, QString& message)
@@ -167,13 +186,15 @@ Result plsNipals(const arma::mat& Xp, const arma::mat& Yp, int A, LatentFactors&
                  const KVB_OrvaneDLL_Control_Data* control)
 {
     const arma::uword p = Xp.n_cols, m = Yp.n_cols, n = Xp.n_rows;
-    const double xNorm = arma::norm(Xp, "fro"), sNorm0 = xNorm * arma::norm(Yp, "fro");
     f.T.set_size(n, A); f.P.set_size(p, A); f.W.set_size(p, A); f.R.set_size(p, A);
     f.Q.set_size(m, A); f.U.set_size(n, A); f.tt.set_size(A);
     // The norm, the cross-product and each component's two products take a
-    // pass over X each: a cancel is seen between them, and between the
-    // pieces of the products.
+    // pass over X each: a cancel is seen between their blocks and pieces.
     const std::function<bool()> ask = askBetweenPieces(control, message);
+    double xNorm = 0.0;
+    if (!frobeniusNorm(Xp, ask, xNorm))
+        return ResultCancelled;
+    const double sNorm0 = xNorm * arma::norm(Yp, "fro");
     arma::mat S;   // X_a'Y_a, deflated below
     if (!Models::ProductPieces::transposedProduct(Xp, Yp, S, ask, kOneBlasThread))
         return ResultCancelled;
@@ -226,13 +247,15 @@ Result plsSimpls(const arma::mat& Xp, const arma::mat& Yp, int A, LatentFactors&
                  const KVB_OrvaneDLL_Control_Data* control)
 {
     const arma::uword p = Xp.n_cols, m = Yp.n_cols, n = Xp.n_rows;
-    const double xNorm = arma::norm(Xp, "fro"), sNorm0 = xNorm * arma::norm(Yp, "fro");
     f.T.set_size(n, A); f.P.set_size(p, A); f.R.set_size(p, A); f.Q.set_size(m, A); f.tt.set_size(A);
     arma::mat V(p, A);   // orthonormal basis of the loadings
     // The norm, the cross-product and each component's two products take a
-    // pass over X each: a cancel is seen between them, and between the
-    // pieces of the products.
+    // pass over X each: a cancel is seen between their blocks and pieces.
     const std::function<bool()> ask = askBetweenPieces(control, message);
+    double xNorm = 0.0;
+    if (!frobeniusNorm(Xp, ask, xNorm))
+        return ResultCancelled;
+    const double sNorm0 = xNorm * arma::norm(Yp, "fro");
     arma::mat S;
     if (!Models::ProductPieces::transposedProduct(Xp, Yp, S, ask, kOneBlasThread))
         return ResultCancelled;
@@ -438,9 +461,11 @@ Result fitPls(const arma::mat& Xp, const arma::mat& Yp, int nComponents, PLS1::P
     out = LatentFactors();
     if (!checkSizes(Xp, &Yp, nComponents, message))
         return ResultError;
-    const double sx = safeScale(Xp), sy = safeScale(Yp);
-    if (stopped(control, message))   // the scale took a pass over X
+    // The scale takes a pass over X: a cancel is seen between its blocks.
+    double sx = 1.0;
+    if (!ModelStats::rangeScale(Xp, askBetweenPieces(control, message), sx) || stopped(control, message))
         return ResultCancelled;
+    const double sy = safeScale(Yp);
     if (sx != 1.0 || sy != 1.0) {
         const Result r = fitPls(Xp / sx, Yp / sy, nComponents, algorithm, out, message, control);
         if (r == ResultOk)

@@ -18,8 +18,8 @@ namespace Factors {
 // hold fewer independent directions than asked for) fails the fit with
 // ResultError and a message naming how many components could be made.
 // None of them throws. Given a control record, each waits while it is paused
-// and returns ResultCancelled once it is cancelled, checked
-// before every component.
+// and returns ResultCancelled once it is cancelled, checked before every
+// component and between the blocks and pieces of every pass over the data.
 
 // PLS regression of Yp (n x m) on Xp (n x p), one or several responses.
 //

@@ -15,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+#include "algorithms/FreedMemory.h"
 #include "algorithms/ResultText.h"
 #include "algorithms/StepProgress.h"
 #include "algorithms/models/BlasThreads.h"
@@ -22,6 +23,7 @@
 #include "algorithms/models/FactorAlgorithms.h"
 #include "algorithms/models/Gfun.h"
 #include "algorithms/models/ModelStatistics.h"
+#include "algorithms/models/ProductPieces.h"
 #include "algorithms/models/WorkerThreads.h"
 
 namespace KVB {
@@ -93,13 +95,20 @@ struct StatScales
     double x = 1.0, y = 1.0;
 };
 
+bool waitWhilePaused(const KVB_OrvaneDLL_Control_Data* control)
+{
+    return !control || !control->cancelledAfterPause();
+}
+
 // ModelStats::rangeScale of a matrix of finite values, its largest
-// magnitude found on up to `threads` threads.
-double rangeScaleOf(const arma::mat& M, int threads)
+// magnitude found on up to `threads` threads; false once cancelled.
+bool rangeScaleOf(const arma::mat& M, int threads, const KVB_OrvaneDLL_Control_Data* control, double& scale)
 {
     const arma::uword chunk = 16, tasks = (M.n_cols + chunk - 1) / chunk;
     std::vector<double> largest(tasks, 0.0);
-    WorkerThreads::runTasks(tasks, std::max(1, threads), [&](size_t t, int) {
+    const bool done = WorkerThreads::runTasks(tasks, std::max(1, threads), [&](size_t t, int) {
+        if (!waitWhilePaused(control))
+            return false;
         double big = 0.0;
         for (arma::uword j = arma::uword(t) * chunk; j < std::min(M.n_cols, arma::uword(t + 1) * chunk); ++j) {
             const double* x = M.colptr(j);
@@ -111,11 +120,14 @@ double rangeScaleOf(const arma::mat& M, int threads)
         largest[t] = big;
         return true;
     });
+    if (!done)
+        return false;
     double big = 0.0;
     for (const double b : largest)
         big = std::max(big, b);
     const double s = ModelStats::powerOfTwoScaleOf(big);
-    return (s > 0x1p400 || s < 0x1p-400) ? s : 1.0;
+    scale = (s > 0x1p400 || s < 0x1p-400) ? s : 1.0;
+    return true;
 }
 
 // A sum of squares ss taken in units of s^2, turned back into the data's
@@ -146,11 +158,23 @@ arma::rowvec residualSdFromSS(const arma::rowvec& ss, double n, arma::uword m, i
     return s;
 }
 
-bool waitWhilePaused(const KVB_OrvaneDLL_Control_Data* control)
+// Whether every value of M is finite, a block of columns at a time, the
+// cancel flag seen between the blocks (ResultCancelled).
+Result finiteValues(const arma::mat& M, const KVB_OrvaneDLL_Control_Data* control)
 {
-    return !control || !control->cancelledAfterPause();
+    const arma::uword cols = ModelStats::columnsPerBlock(M.n_rows);
+    for (arma::uword j0 = 0; j0 < M.n_cols; j0 += cols) {
+        if (!waitWhilePaused(control))
+            return ResultCancelled;
+        if (!arma::vec(const_cast<double*>(M.colptr(j0)), std::min(cols, M.n_cols - j0) * M.n_rows, false, true)
+                 .is_finite())
+            return ResultError;
+    }
+    return ResultOk;
 }
 
+// ResultError with the message for input that cannot be fitted;
+// ResultCancelled once cancelled while X is read.
 Result checkInput(const arma::mat& X, const arma::mat& Y, const LatentModelParameters& params, QString& message)
 {
     const bool regression = isRegression(params.kind);
@@ -160,7 +184,11 @@ Result checkInput(const arma::mat& X, const arma::mat& Y, const LatentModelParam
                       .arg(X.n_cols);
         return ResultError;
     }
-    if (!X.is_finite()) {
+    if (const Result finite = finiteValues(X, params.control); finite != ResultOk) {
+        if (finite == ResultCancelled) {
+            message = cancelledMessage();
+            return ResultCancelled;
+        }
         message = QCoreApplication::translate("KVB::Models", "X holds %1 values that are NaN or infinite.")
                       .arg(arma::uvec(arma::find_nonfinite(X)).n_elem);
         return ResultError;
@@ -264,6 +292,8 @@ void calibrationStatistics(const arma::mat& Xp, const arma::mat& Y, const arma::
     const arma::vec scoreSd = n > 1 ? arma::vec(tNorm / std::sqrt(double(n - 1))) : tNorm;
     r.t2 = ModelStats::hotellingT2(f.T, scoreSd);
     r.leverage = ModelStats::leverage(f.T, tNorm, n, r.centred);
+    if (!waitWhilePaused(params.control))
+        return;
     r.t2Limits = ModelStats::t2Limits(int(A), int(n), params.t2LimitF);
     r.t2Ellipse = ModelStats::t2Ellipse(scoreSd, int(n), params.t2LimitF);
 
@@ -303,9 +333,13 @@ void calibrationStatistics(const arma::mat& Xp, const arma::mat& Y, const arma::
     r.yFit = predictAll(f.T, f.Q, r.yScaler);
     r.yResiduals = repeatY(Y, A) - r.yFit;
     r.yStudentized = studentize(r.yResiduals, residualSd(r.yResiduals, m, c), r.leverage, m, -1.0);
+    if (!carryOn())
+        return;
 
     arma::mat ySS, yVarSS;
     ModelStats::xResidualSS(Yp, f.T, f.Q, ySS, yVarSS, sc.y, sc.x);
+    if (!carryOn())
+        return;
     r.ySampleResidualVar = squaredBack(ySS * (1.0 / double(m)), sc.y, r);
     r.ySampleExplained = ModelStats::explainedPercent(ySS, arma::repmat(ySS.col(0), 1, A + 1));
     r.yVariableResidualVar = squaredBack(yVarSS * (1.0 / double(n)), sc.y, r);
@@ -354,6 +388,8 @@ void calibrationStatistics(const arma::mat& Xp, const arma::mat& Y, const arma::
         r.vip = arma::sqrt(double(p) * num).t();
     }
 
+    if (!carryOn())
+        return;
     // Selectivity ratio (Rajalahti et al. 2009) of each coefficient vector;
     // |x_j|^2 in units of sc.x^2, as varSS. Its two products over the data
     // see the flag between their pieces.
@@ -438,7 +474,10 @@ Result crossValidate(const arma::mat& X, const arma::mat& Y, const LatentModelPa
             return ResultCancelled;
         }
         rows.set_size(largestHeld, p);
+        preferHugePages(rows.memptr(), sizeof(double) * rows.n_elem);
     }
+    // Columns of a block of the held-out rows between two looks at the flag.
+    const arma::uword heldColumns = ModelStats::columnsPerBlock(largestHeld);
 
     auto runFold = [&](size_t fi, int w) {
         const arma::uvec& held = segments[fi];
@@ -471,7 +510,21 @@ Result crossValidate(const arma::mat& X, const arma::mat& Y, const LatentModelPa
                 s.sx = mom->all.sx - part.sx;
                 s.sy = mom->all.sy - part.sy;
             } else {
-                const arma::mat XF = mom->Xs.rows(held), YF = mom->Ys.rows(held);
+                // The held-out rows of X~, a block of columns between two
+                // looks at the flag (a fresh block of memory is faulted in
+                // as it is first written).
+                arma::mat XF(held.n_elem, p);
+                preferHugePages(XF.memptr(), sizeof(double) * XF.n_elem);
+                const arma::uword cols = ModelStats::columnsPerBlock(held.n_elem);
+                for (arma::uword j0 = 0; j0 < p; j0 += cols) {
+                    if (!waitWhilePaused(params.control)) {
+                        fail(ResultCancelled, cancelledMessage());
+                        return;
+                    }
+                    const arma::uword j1 = std::min(p, j0 + cols) - 1;
+                    XF.cols(j0, j1) = mom->Xs.submat(held, arma::regspace<arma::uvec>(j0, j1));
+                }
+                const arma::mat YF = mom->Ys.rows(held);
                 if (!CrossMoments::gram(XF, params.control, GX)) {
                     fail(ResultCancelled, cancelledMessage());
                     return;
@@ -491,8 +544,13 @@ Result crossValidate(const arma::mat& X, const arma::mat& Y, const LatentModelPa
                     maxY = arma::max(maxY, mom->foldMaxY.row(k));
                 }
             arma::mat XtX, XtY, YtY;
-            if (mom->preprocessed(s, X.row(cal[0]), Y.row(cal[0]), maxX, maxY, params, xs, ys, XtX, XtY, YtY)
-                != ResultOk) {
+            const Result pr = mom->preprocessed(s, X.row(cal[0]), Y.row(cal[0]), maxX, maxY, params, xs, ys, XtX,
+                                                XtY, YtY);
+            if (pr == ResultCancelled) {
+                fail(ResultCancelled, cancelledMessage());
+                return;
+            }
+            if (pr != ResultOk) {
                 fail(ResultError,
                      QCoreApplication::translate("KVB::Models", "Cross-validation segment %1: preprocessing failed.")
                          .arg(fi + 1));
@@ -548,10 +606,16 @@ Result crossValidate(const arma::mat& X, const arma::mat& Y, const LatentModelPa
         };
         if (cancelledHere())
             return;
+        const std::function<bool()> askedHere =
+            params.control ? std::function<bool()>([&params]() { return waitWhilePaused(params.control); })
+                           : std::function<bool()>();
         const arma::uword nc = cal.n_elem;
-        // xs.apply(X.rows(held)) without the two copies.
+        // xs.apply(X.rows(held)) without the two copies; its first writes
+        // fault the buffer in, a block of columns between two looks.
         arma::mat Xv(heldRows[size_t(w)].memptr(), held.n_elem, p, false, true);
         for (arma::uword j = 0; j < p; ++j) {
+            if (j > 0 && j % heldColumns == 0 && cancelledHere())
+                return;
             const double* x = X.colptr(j);
             double* v = Xv.colptr(j);
             const double cj = xs.center()[j], fj = xs.factor()[j];
@@ -562,19 +626,29 @@ Result crossValidate(const arma::mat& X, const arma::mat& Y, const LatentModelPa
         }
         if (cancelledHere())
             return;
-        const arma::mat Tv = Xv * f.R;
+        // The held-out scores in pieces of Xv's rows, on this task's one
+        // BLAS thread: the whole product's values.
+        arma::mat Tv;
+        if (!ProductPieces::product(Xv, f.R, Tv, askedHere, ProductPieces::Threads::OneBlasThread)) {
+            fail(ResultCancelled, cancelledMessage());
+            return;
+        }
         r.cvScores.rows(held) = Tv;
         const arma::vec tNorm = scoreNorms(f);
         r.cvT2.rows(held) = ModelStats::hotellingT2(Tv, tNorm / std::sqrt(double(nc - 1)));
         const arma::mat hv = ModelStats::leverage(Tv, tNorm, nc, r.centred);
         r.cvLeverage.rows(held) = hv;
         FoldAccumulators& fa = acc[fi];
+        if (cancelledHere())
+            return;
         if (regression) {
             const arma::mat pred = predictAll(Tv, f.Q, ys);
             r.yCV.rows(held) = pred;
             // Residual SD of the segment model's own fit, for studentizing.
             const arma::rowvec sd = mom ? residualSdFromSS(calSS, double(nc), m, c)
                                         : residualSd(repeatY(Ycal, A) - predictAll(f.T, f.Q, ys), m, c);
+            if (cancelledHere())
+                return;
             const arma::mat e = repeatY(Y.rows(held), A) - pred;
             r.yCVStudentized.rows(held) = studentize(e, sd, hv, m, +1.0);
             arma::mat ss;
@@ -582,6 +656,8 @@ Result crossValidate(const arma::mat& X, const arma::mat& Y, const LatentModelPa
             cvYSS.rows(held) = ss;
         }
         if (needX) {
+            if (cancelledHere())
+                return;
             arma::mat ss;
             ModelStats::xResidualSS(Xv, Tv, f.P, ss, fa.xVarSS, sc.x, sc.x);
             cvXSS.rows(held) = ss;
@@ -721,8 +797,8 @@ int threadsFor(const arma::mat& X, const LatentModelParameters& params, size_t p
 
 Result fitImpl(const arma::mat& X, const arma::mat& Y, const LatentModelParameters& params, LatentModelResult& r)
 {
-    if (checkInput(X, Y, params, r.message) != ResultOk)
-        return ResultError;
+    if (const Result input = checkInput(X, Y, params, r.message); input != ResultOk)
+        return input;
     auto cancelled = [&r]() {
         r.message = cancelledMessage();
         return ResultCancelled;
@@ -838,7 +914,8 @@ Result fitImpl(const arma::mat& X, const arma::mat& Y, const LatentModelParamete
             return pr;
         if (!waitWhilePaused(params.control))
             return cancelled();
-        stats.x = rangeScaleOf(Xp, threads);
+        if (!rangeScaleOf(Xp, threads, params.control, stats.x))
+            return cancelled();
         stats.y = regression ? ModelStats::rangeScale(Yp) : 1.0;
         if (!beside) {
             if (const Result fr = fitWholeSet(threads, r.message); fr != ResultOk)

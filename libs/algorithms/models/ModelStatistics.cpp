@@ -31,13 +31,13 @@ constexpr auto anyThreads = Models::ProductPieces::Threads::AnyBlasThreads;
 const double kNaN = std::numeric_limits<double>::quiet_NaN();
 }
 
-double powerOfTwoScale(const arma::mat& M)
+namespace {
+
+// The largest finite magnitude among v[0..n), in four independent running
+// maxima; NaN never compares greater and drops out. An infinity (rare)
+// sends the scan through the careful loop that skips it.
+double largestFinite(const double* v, arma::uword n)
 {
-    // The largest magnitude, in four independent running maxima; NaN never
-    // compares greater and drops out. An infinity (rare) sends the scan
-    // through the careful loop that skips it.
-    const double* v = M.memptr();
-    const arma::uword n = M.n_elem;
     double b[4] = {0.0, 0.0, 0.0, 0.0};
     arma::uword i = 0;
     for (; i + 4 <= n; i += 4)
@@ -56,7 +56,16 @@ double powerOfTwoScale(const arma::mat& M)
             if (std::isfinite(v[j]))
                 big = std::max(big, std::abs(v[j]));
     }
-    return powerOfTwoScaleOf(big);
+    return big;
+}
+
+double inRangeOrScale(double s) { return (s > 0x1p400 || s < 0x1p-400) ? s : 1.0; }
+
+} // namespace
+
+double powerOfTwoScale(const arma::mat& M)
+{
+    return powerOfTwoScaleOf(largestFinite(M.memptr(), M.n_elem));
 }
 
 double powerOfTwoScaleOf(double big)
@@ -71,8 +80,34 @@ double powerOfTwoScaleOf(double big)
 
 double rangeScale(const arma::mat& M)
 {
-    const double s = powerOfTwoScale(M);
-    return (s > 0x1p400 || s < 0x1p-400) ? s : 1.0;
+    return inRangeOrScale(powerOfTwoScale(M));
+}
+
+bool largestMagnitude(const arma::mat& M, const std::function<bool()>& carryOn, double& largest)
+{
+    const arma::uword cols = columnsPerBlock(M.n_rows);
+    double big = 0.0;
+    for (arma::uword j0 = 0; j0 < M.n_cols; j0 += cols) {
+        if (carryOn && !carryOn())
+            return false;
+        big = std::max(big, largestFinite(M.colptr(j0), std::min(cols, M.n_cols - j0) * M.n_rows));
+    }
+    largest = big;
+    return true;
+}
+
+bool rangeScale(const arma::mat& M, const std::function<bool()>& carryOn, double& scale)
+{
+    double big = 0.0;
+    if (!largestMagnitude(M, carryOn, big))
+        return false;
+    scale = inRangeOrScale(powerOfTwoScaleOf(big));
+    return true;
+}
+
+arma::uword columnsPerBlock(arma::uword rows)
+{
+    return std::max<arma::uword>(1, arma::uword(kBlockValues / double(std::max<arma::uword>(rows, 1))));
 }
 
 QString magnitudeMessage()

@@ -48,6 +48,20 @@ double powerOfTwoScaleOf(double largest);
 // scaled copy).
 double rangeScale(const arma::mat& M);
 
+// A pass over a large matrix is taken a block of whole columns at a time
+// (about kBlockValues values, a few ms of one core's work) where a run
+// looks at its cancel flag between the blocks.
+constexpr double kBlockValues = 1 << 20;
+arma::uword columnsPerBlock(arma::uword rows);
+
+// The largest finite magnitude in M (0 for none), carryOn asked before
+// every block of columns; false once it stopped the pass (largest is then
+// left as it was).
+bool largestMagnitude(const arma::mat& M, const std::function<bool()>& carryOn, double& largest);
+
+// rangeScale(M) in the same blocks.
+bool rangeScale(const arma::mat& M, const std::function<bool()>& carryOn, double& scale);
+
 // The one refusal text for a result that a double cannot hold at the
 // magnitude of the data (translated in the running language).
 QString magnitudeMessage();

@@ -130,6 +130,41 @@ bool piecesAgreeWithSyrk(arma::uword k)
     return same;
 }
 
+// Whether a matrix-vector product over X (`along` values in the vector's
+// direction by `across`) is taken in pieces: only with a flag to ask, on
+// one BLAS thread, and where there is more than one piece's work.
+bool vectorPieces(const std::function<bool()>& carryOn, arma::uword along, arma::uword across)
+{
+    return carryOn && oneBlasThread() && along > 4 && across > 0
+           && double(along) * double(across) > kVectorPieceWork;
+}
+
+// y = X b, a block of X's rows at a time (carryOn asked between them).
+bool vectorProduct(const arma::mat& X, const double* b, double* y, const std::function<bool()>& carryOn)
+{
+    const arma::uword n = X.n_rows, p = X.n_cols;
+    const arma::uword rows = pieceLength(kVectorPieceWork, double(p), n);
+    for (arma::uword r0 = 0; r0 < n; r0 += rows) {
+        if (r0 > 0 && stopped(carryOn))
+            return false;
+        gemvPiece('N', std::min(rows, n - r0), p, X.memptr() + r0, n, b, y + r0);
+    }
+    return true;
+}
+
+// y = X' t, a block of X's columns at a time.
+bool vectorTransposedProduct(const arma::mat& X, const double* t, double* y, const std::function<bool()>& carryOn)
+{
+    const arma::uword n = X.n_rows, p = X.n_cols;
+    const arma::uword cols = pieceLength(kVectorPieceWork, double(n), p);
+    for (arma::uword j0 = 0; j0 < p; j0 += cols) {
+        if (j0 > 0 && stopped(carryOn))
+            return false;
+        gemvPiece('T', n, std::min(cols, p - j0), X.colptr(j0), n, t, y + j0);
+    }
+    return true;
+}
+
 } // namespace
 
 bool product(const arma::mat& X, const arma::mat& B, arma::mat& out, const std::function<bool()>& carryOn,
@@ -138,6 +173,10 @@ bool product(const arma::mat& X, const arma::mat& B, arma::mat& out, const std::
     if (stopped(carryOn))
         return false;
     const arma::uword n = X.n_rows, p = X.n_cols, k = B.n_cols;
+    if (k == 1 && p == B.n_rows && vectorPieces(carryOn, n, p)) {
+        out.set_size(n, 1);
+        return vectorProduct(X, B.memptr(), out.memptr(), carryOn);
+    }
     // Armadillo's own product where nothing is gained by pieces or they
     // are not allowed, where it would not call gemm (a vector operand: see
     // the overload), and for operands that do not match (its error).
@@ -159,18 +198,12 @@ bool product(const arma::mat& X, const arma::vec& b, arma::vec& out, const std::
     if (stopped(carryOn))
         return false;
     const arma::uword n = X.n_rows, p = X.n_cols;
-    if (!carryOn || !oneBlasThread() || p != b.n_elem || n <= 4 || p == 0 || double(n) * double(p) <= kVectorPieceWork) {
+    if (!vectorPieces(carryOn, n, p) || p != b.n_elem) {
         out = X * b;
         return true;
     }
     out.set_size(n);
-    const arma::uword rows = pieceLength(kVectorPieceWork, double(p), n);
-    for (arma::uword r0 = 0; r0 < n; r0 += rows) {
-        if (r0 > 0 && stopped(carryOn))
-            return false;
-        gemvPiece('N', std::min(rows, n - r0), p, X.memptr() + r0, n, b.memptr(), out.memptr() + r0);
-    }
-    return true;
+    return vectorProduct(X, b.memptr(), out.memptr(), carryOn);
 }
 
 bool transposedProduct(const arma::mat& X, const arma::mat& T, arma::mat& out, const std::function<bool()>& carryOn,
@@ -179,6 +212,10 @@ bool transposedProduct(const arma::mat& X, const arma::mat& T, arma::mat& out, c
     if (stopped(carryOn))
         return false;
     const arma::uword n = X.n_rows, p = X.n_cols, k = T.n_cols;
+    if (k == 1 && n == T.n_rows && vectorPieces(carryOn, p, n)) {
+        out.set_size(p, 1);
+        return vectorTransposedProduct(X, T.memptr(), out.memptr(), carryOn);
+    }
     if ((!carryOn && !sharedPieces(workers)) || !piecesAllowed(threads) || n != T.n_rows || p <= 1 || k <= 1 || n == 0
         || double(n) * double(p) * double(k) <= kPieceWork) {
         out = X.t() * T;
@@ -197,18 +234,12 @@ bool transposedProduct(const arma::mat& X, const arma::vec& t, arma::vec& out, c
     if (stopped(carryOn))
         return false;
     const arma::uword n = X.n_rows, p = X.n_cols;
-    if (!carryOn || !oneBlasThread() || n != t.n_elem || p <= 4 || n == 0 || double(n) * double(p) <= kVectorPieceWork) {
+    if (!vectorPieces(carryOn, p, n) || n != t.n_elem) {
         out = X.t() * t;
         return true;
     }
     out.set_size(p);
-    const arma::uword cols = pieceLength(kVectorPieceWork, double(n), p);
-    for (arma::uword j0 = 0; j0 < p; j0 += cols) {
-        if (j0 > 0 && stopped(carryOn))
-            return false;
-        gemvPiece('T', n, std::min(cols, p - j0), X.colptr(j0), n, t.memptr(), out.memptr() + j0);
-    }
-    return true;
+    return vectorTransposedProduct(X, t.memptr(), out.memptr(), carryOn);
 }
 
 bool crossProduct(const arma::mat& A, arma::mat& G, const std::function<bool()>& carryOn)

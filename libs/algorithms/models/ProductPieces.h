@@ -37,14 +37,16 @@ namespace ProductPieces {
 
 enum class Threads { OneBlasThread, AnyBlasThreads };
 
-// The multiply-adds of one piece of a matrix-matrix product: about 10 ms
-// on one core of this decade. A matrix-vector product is bound by memory,
-// not by arithmetic: its pieces read as many values of the matrix as take
-// about as long.
-constexpr double kPieceWork = 1.25e8;
-constexpr double kVectorPieceWork = 1e7;
+// The multiply-adds of one piece of a matrix-matrix product: a few ms on
+// one core of this decade (a cancel waits for the piece under way, on a
+// machine loaded to three times its cores about four times as long). A
+// matrix-vector product is bound by memory, not by arithmetic: its pieces
+// read as many values of the matrix as take about as long.
+constexpr double kPieceWork = 2.5e7;
+constexpr double kVectorPieceWork = 2e6;
 
-// out = X B, a block of X's rows at a time.
+// out = X B, a block of X's rows at a time. A B (or T below) of one column
+// is taken as the matrix-vector product it is, in that product's pieces.
 bool product(const arma::mat& X, const arma::mat& B, arma::mat& out, const std::function<bool()>& carryOn,
              Threads threads, int workers = 1);
 bool product(const arma::mat& X, const arma::vec& b, arma::vec& out, const std::function<bool()>& carryOn);
