@@ -27,7 +27,8 @@
 // Then the cancel latency on all cores: a cross-validated model of 20,000 x
 // 2,000 (same settings) by each algorithm, run once to its end, then
 // cancelled 0.2, 0.5, 1, 1.5 and 3 s after its start (before the folds and
-// during them) and at every tenth of that whole run's time (through the
+// during them; a time past 9/10 of the uncancelled run is said and not
+// tried) and at every tenth of that whole run's time (through the
 // statistics of the whole set and of the last folds); the time from the
 // cancel flag to the call's return, worst case, against the goal of 0.5 s.
 // A moment a run ends before is tried again (cancelLatency); one no try
@@ -245,8 +246,14 @@ int cancelLatency()
             int tenth;   // 0: a time
         };
         std::vector<Moment> list;
-        for (double t : {0.2, 0.5, 1.0, 1.5, 3.0})
-            list.push_back({t, 0});
+        // A fixed time the uncancelled run ends before (or just after) is
+        // not a moment of this algorithm's run: said, and not tried.
+        for (double t : {0.2, 0.5, 1.0, 1.5, 3.0}) {
+            if (t < 0.9 * whole.seconds)
+                list.push_back({t, 0});
+            else
+                std::printf("  %-7s cancel at %.2f s: not tried, past 9/10 of the uncancelled run\n", names[alg], t);
+        }
         for (int tenth = 1; tenth <= 9; ++tenth)
             list.push_back({whole.seconds * tenth / 10.0, tenth});
         std::sort(list.begin(), list.end(), [](const Moment& a, const Moment& b) { return a.seconds < b.seconds; });
@@ -283,8 +290,8 @@ int cancelLatency()
     }
     const bool met = any && missed == 0 && worst < 500;
     std::printf("load average at end: %s\n", qPrintable(loadAverage()));
-    std::printf("SUMMARY\tpls_cv_cancel_20000x2000 (worst of 3 algorithms x %d moments, %d missed)\t%s\t-\t-\t< 500 ms\t%s\n",
-                moments / 3, missed, any ? qPrintable(QString::number(worst, 'f', 1) + QStringLiteral(" ms")) : "-",
+    std::printf("SUMMARY\tpls_cv_cancel_20000x2000 (worst of 3 algorithms, %d moments in all, %d missed)\t%s\t-\t-\t< 500 ms\t%s\n",
+                moments, missed, any ? qPrintable(QString::number(worst, 'f', 1) + QStringLiteral(" ms")) : "-",
                 met ? "met" : (missed > 0 ? "not met: moments missed" : "not met"));
     std::fflush(stdout);
     return 0;
