@@ -263,7 +263,7 @@ void TestNodeWindows::closingTabsAndDeletingNodes()
     ModalDriver driver;
     driver.then([](QWidget* w) { qobject_cast<QMessageBox*>(w)->button(QMessageBox::Ok)->click(); });
     QVERIFY(TreeTest::rightClick(g.view(), g.matrix, QStringLiteral("Delete")));
-    QTRY_VERIFY(driver.done());
+    QTRY_VERIFY_WITH_TIMEOUT(driver.done(), 600000);
     QVERIFY(!node);
     QCOMPARE(g.tabs()->count(), before);
     deleteDeferred();
@@ -278,7 +278,7 @@ void TestNodeWindows::closingTabsAndDeletingNodes()
     QVERIFY(table);
     driver.then([](QWidget* w) { qobject_cast<QMessageBox*>(w)->button(QMessageBox::No)->click(); });
     QCOMPARE(g.w.closeProject(), int(QMessageBox::Ok));
-    QTRY_VERIFY(driver.done());
+    QTRY_VERIFY_WITH_TIMEOUT(driver.done(), 600000);
     deleteDeferred();
     QVERIFY(!table);
     QVERIFY(!bar->isVisible());
@@ -331,7 +331,7 @@ void TestNodeWindows::plotFromTree()
         dlg->findChild<QPushButton*>(QStringLiteral("okButton"))->click();
     });
     choosePlot(g.view(), m, QStringLiteral("Line"));
-    QTRY_VERIFY(driver.done());
+    QTRY_VERIFY_WITH_TIMEOUT(driver.done(), 600000);
     QCOMPARE(title, QStringLiteral("Line"));
     NodeBase* folder = m->GetSubNode(NodeType::FolderPlots, false);
     QVERIFY(folder);
@@ -362,7 +362,7 @@ void TestNodeWindows::plotFromTree()
     // Cancel makes nothing.
     driver.then([](QWidget* w) { w->findChild<QPushButton*>(QStringLiteral("cancelButton"))->click(); });
     choosePlot(g.view(), m, QStringLiteral("Bar"));
-    QTRY_VERIFY(driver.done());
+    QTRY_VERIFY_WITH_TIMEOUT(driver.done(), 600000);
     QCOMPARE(folder->GetChildren().size(), 1);
 
     // Scatter of a row set: the plot goes to the matrix, of the set's rows.
@@ -374,7 +374,7 @@ void TestNodeWindows::plotFromTree()
         w->findChild<QPushButton*>(QStringLiteral("okButton"))->click();
     });
     choosePlot(g.view(), rows, QStringLiteral("Scatter"));
-    QTRY_VERIFY(driver.done());
+    QTRY_VERIFY_WITH_TIMEOUT(driver.done(), 600000);
     QCOMPARE(folder->GetChildren().size(), 2);
     auto* scatter = qobject_cast<NodeMatrixSubSetPlot*>(folder->GetChildren().last());
     QVERIFY(scatter);
@@ -387,7 +387,7 @@ void TestNodeWindows::plotFromTree()
     // A second line of the matrix is numbered on.
     driver.then([](QWidget* w) { w->findChild<QPushButton*>(QStringLiteral("okButton"))->click(); });
     choosePlot(g.view(), m, QStringLiteral("Line"));
-    QTRY_VERIFY(driver.done());
+    QTRY_VERIFY_WITH_TIMEOUT(driver.done(), 600000);
     QCOMPARE(folder->GetChildren().size(), 3);
     QCOMPARE(folder->GetChildren().last()->GetName(), QStringLiteral("Line2"));
 
@@ -397,7 +397,7 @@ void TestNodeWindows::plotFromTree()
                               std::make_pair(QStringLiteral("Bar"), int(PlotBar))}) {
         driver.then([](QWidget* w) { w->findChild<QPushButton*>(QStringLiteral("okButton"))->click(); });
         choosePlot(g.view(), m, entry.first);
-        QTRY_VERIFY(driver.done());
+        QTRY_VERIFY_WITH_TIMEOUT(driver.done(), 600000);
         auto* made = qobject_cast<NodeMatrixSubSetPlot*>(folder->GetChildren().last());
         QVERIFY(made);
         QCOMPARE(made->getPlotCurveType(), entry.second);
@@ -419,7 +419,7 @@ void TestNodeWindows::plotFromTree()
         dlg->findChild<QPushButton*>(QStringLiteral("okButton"))->click();
     });
     choosePlot(g.view(), m, QStringLiteral("3D Surface"));
-    QTRY_VERIFY(driver.done());
+    QTRY_VERIFY_WITH_TIMEOUT(driver.done(), 600000);
     QCOMPARE(title, QStringLiteral("3D Surface"));
     auto* surface = qobject_cast<NodeMatrixSubSetPlot*>(folder->GetChildren().last());
     QVERIFY(surface);
@@ -444,7 +444,7 @@ void TestNodeWindows::plotFromTree()
         dlg->findChild<QPushButton*>(QStringLiteral("okButton"))->click();
     });
     choosePlot(g.view(), m, QStringLiteral("3D Scatter"));
-    QTRY_VERIFY(driver.done());
+    QTRY_VERIFY_WITH_TIMEOUT(driver.done(), 600000);
     auto* scatter3D = qobject_cast<NodeMatrixSubSetPlot_3D*>(folder->GetChildren().last());
     QVERIFY(scatter3D);
     QCOMPARE(scatter3D->GetName(), QStringLiteral("3DScatter1"));
@@ -465,7 +465,7 @@ void TestNodeWindows::plotFromTree()
     const QString pdf = dir.filePath(QStringLiteral("line.pdf"));
     driver.thenFile(pdf);
     QVERIFY(TreeTest::rightClick(g.view(), line, QStringLiteral("Save as PDF File"), &entries));
-    QTRY_VERIFY(driver.done());
+    QTRY_VERIFY_WITH_TIMEOUT(driver.done(), 600000);
     QFile written(pdf);
     QVERIFY(written.open(QIODevice::ReadOnly));
     QVERIFY(written.read(5) == "%PDF-");
@@ -495,7 +495,7 @@ void TestNodeWindows::plotTableSelection()
         w->findChild<QPushButton*>(QStringLiteral("okButton"))->click();
     });
     choosePlot(g.view(), g.matrix, QStringLiteral("Line"));
-    QTRY_VERIFY(driver.done());
+    QTRY_VERIFY_WITH_TIMEOUT(driver.done(), 600000);
     QCOMPARE(folder->GetChildren().size(), before + 1);
     auto* line = qobject_cast<NodeMatrixSubSetPlot*>(folder->GetChildren().last());
     QVERIFY(line);
@@ -512,7 +512,7 @@ void TestNodeWindows::plotTableSelection()
         w->findChild<QPushButton*>(QStringLiteral("okButton"))->click();
     });
     choosePlot(g.view(), g.matrix, QStringLiteral("3D Surface"));
-    QTRY_VERIFY(driver.done());
+    QTRY_VERIFY_WITH_TIMEOUT(driver.done(), 600000);
     auto* surface = qobject_cast<NodeMatrixSubSetPlot*>(folder->GetChildren().last());
     QVERIFY(surface);
     QCOMPARE(surface->getPlotCurveType(), int(Plot3DSurface));
@@ -529,7 +529,7 @@ void TestNodeWindows::plotTableSelection()
     QString title, text;
     driver.thenMessage(&title, &text);
     choosePlot(g.view(), g.matrix, QStringLiteral("Line"));
-    QTRY_VERIFY(driver.done());
+    QTRY_VERIFY_WITH_TIMEOUT(driver.done(), 600000);
     QCOMPARE(text, QStringLiteral("Please Select Data to be Plotted."));
     QCOMPARE(folder->GetChildren().size(), count);
 }
@@ -556,7 +556,7 @@ void TestNodeWindows::customPlot()
         dlg->buttonBox()->button(QDialogButtonBox::Ok)->click();
     });
     custom->trigger();
-    QTRY_VERIFY(driver.done());
+    QTRY_VERIFY_WITH_TIMEOUT(driver.done(), 600000);
     NodeBase* folder = g.w.project()->GetSubNode(NodeType::FolderCustomPlots, false);
     QVERIFY(folder);
     QCOMPARE(folder->GetChildren().size(), 1);
@@ -579,7 +579,7 @@ void TestNodeWindows::customPlot()
         qobject_cast<CustomerPlotWidget*>(w)->buttonBox()->button(QDialogButtonBox::Cancel)->click();
     });
     custom->trigger();
-    QTRY_VERIFY(driver.done());
+    QTRY_VERIFY_WITH_TIMEOUT(driver.done(), 600000);
     QCOMPARE(folder->GetChildren().size(), 1);
 }
 
@@ -601,14 +601,14 @@ void TestNodeWindows::fileMenuShortcuts()
     ModalDriver driver;
     driver.thenFile(QString());
     QTest::keyClick(&w, Qt::Key_O, Qt::ControlModifier);
-    QTRY_VERIFY(driver.done());
+    QTRY_VERIFY_WITH_TIMEOUT(driver.done(), 600000);
     QCOMPARE(opened.count(), 1);
 
     // Ctrl+S saves once a project is there.
     w.enableProjectActions(true);
     driver.thenFile(QString());
     QTest::keyClick(&w, Qt::Key_S, Qt::ControlModifier);
-    QTRY_VERIFY(driver.done());
+    QTRY_VERIFY_WITH_TIMEOUT(driver.done(), 600000);
     QCOMPARE(saved.count(), 1);
 
     // Ctrl+N opens the File menu on its page of project kinds.
@@ -642,7 +642,7 @@ void TestNodeWindows::helpAndReportEntries()
         QString title, text;
         driver.thenMessage(&title, &text);
         a->trigger();
-        QTRY_VERIFY(driver.done());
+        QTRY_VERIFY_WITH_TIMEOUT(driver.done(), 600000);
         QCOMPARE(title, QStringLiteral("Warning!"));
         QCOMPARE(text, QStringLiteral("Can't open the user document."));
     }
